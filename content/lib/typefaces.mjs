@@ -1,0 +1,8 @@
+import { packagePath } from './packages.mjs';
+
+/** The font file for each script. The Latin one also covers Cyrillic and Hebrew. */
+export const typefaces = {
+  latin: packagePath('@expo-google-fonts/rubik/700Bold/Rubik_700Bold.ttf'),
+  arabic: packagePath('@expo-google-fonts/noto-sans-arabic/700Bold/NotoSansArabic_700Bold.ttf'),
+  japanese: packagePath('@expo-google-fonts/m-plus-rounded-1c/700Bold/MPLUSRounded1c_700Bold.ttf'),
+};
