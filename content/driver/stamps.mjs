@@ -25,7 +25,7 @@ export class Stamps {
     return this.#outputsOf(step).every((output) => existsSync(path.join(this.outFolder, output)));
   }
 
-  /** Keeps a step that fails halfway from passing as current once its inputs are put back. */
+  /** Keeps a step that is interrupted from passing as current once its inputs are put back. */
   invalidate(step) {
     this.#write(step, { hash: '', inputs: [], outputs: this.#outputsOf(step) });
   }

@@ -14,19 +14,20 @@ export async function runOnWorker(stepModule, outFolder) {
   return stamp;
 }
 
+function save(file, data) {
+  mkdirSync(path.dirname(file), { recursive: true });
+  writeFileSync(file, data);
+}
+
 async function runStep({ stepModule, outFolder }) {
   const { inputs, bake } = await import(stepModule);
   const hash = fingerprint(stepModule, inputs);
-  const outputs = [];
-  await bake({
-    write(output, data) {
-      const file = path.join(outFolder, output);
-      mkdirSync(path.dirname(file), { recursive: true });
-      writeFileSync(file, data);
-      outputs.push(output);
-    },
-  });
-  return { hash, inputs, outputs: outputs.sort() };
+
+  // Held back until the step has finished, so that one that fails leaves no files behind.
+  const files = new Map();
+  await bake({ write: (output, data) => files.set(output, data) });
+  for (const [output, data] of files) save(path.join(outFolder, output), data);
+  return { hash, inputs, outputs: [...files.keys()].sort() };
 }
 
 if (!isMainThread) parentPort.postMessage(await runStep(workerData));
