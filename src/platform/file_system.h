@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace pennaro {
+
+/// An input/output failure, such as a full disk. A refused access is a plain std::runtime_error.
+class IoError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The player's files. Every operation but Exists throws on failure.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    virtual std::string DataFolder() const = 0;
+    /// Where the second copy of the saves lives.
+    virtual std::string InternalFolder() const = 0;
+
+    /// A file or a folder.
+    virtual bool Exists(const std::string& path) const = 0;
+    virtual std::string Read(const std::string& path) = 0;
+    /// Creates or replaces the file; the bytes are on the disk when it returns.
+    virtual void Write(const std::string& path, std::string_view bytes) = 0;
+    /// Nobody waits for it; a failure reaches the callback in a later frame and leaves no half-written file.
+    virtual void WriteAsync(const std::string& path, std::string bytes,
+                            std::function<void(const std::exception&)> onFailure) = 0;
+    /// Replaces the target in one step.
+    virtual void Move(const std::string& from, const std::string& to) = 0;
+    /// Does nothing when there is no such file.
+    virtual void Delete(const std::string& path) = 0;
+    /// With its missing parents.
+    virtual void CreateFolder(const std::string& path) = 0;
+};
+
+} // namespace pennaro
