@@ -1,0 +1,29 @@
+#include "app/game_types.h"
+
+#include "engine/markup/component_types.h"
+
+// A scene file names a component as the code does.
+#define ADD_TYPE(Type) ComponentTypes::Add<Type>(#Type)
+
+namespace pennaro {
+namespace {
+
+void AddProcessWideTypes() {}
+
+void AddShellTypes() {}
+
+void AddGameplayTypes() {}
+
+void AddMetaTypes() {}
+
+} // namespace
+
+void AddGameTypes()
+{
+    AddProcessWideTypes();
+    AddShellTypes();
+    AddGameplayTypes();
+    AddMetaTypes();
+}
+
+} // namespace pennaro

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace pennaro {
+
+/// Makes the game's components known to scene files.
+void AddGameTypes();
+
+} // namespace pennaro

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/resources/picture.h"
+#include "engine/scene/placement.h"
+
+#include <functional>
+
+namespace pennaro {
+
+/// Something that can be turned into pixels at any size, so that it is sharp on any screen.
+struct Artwork {
+    /// Equal keys promise equal pixels at equal sizes.
+    std::uint64_t key = 0;
+    /// Asked only when the painter holds no texture of this key that will do.
+    std::function<Picture(int width, int height)> render;
+};
+
+/// What widgets draw with. Areas are in the coordinates of the placed node, and the placement's tint and clip apply.
+class Painter {
+public:
+    virtual ~Painter() = default;
+
+    virtual void Draw(const Artwork& artwork, const Rect& area, const Placement& placement) = 0;
+    virtual void Fill(Color color, const Rect& area, const Placement& placement) = 0;
+};
+
+} // namespace pennaro

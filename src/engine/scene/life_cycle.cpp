@@ -1,0 +1,90 @@
+#include "engine/scene/life_cycle.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace pennaro {
+namespace {
+
+void CollectComponents(const Node& node, std::unordered_set<const Component*>& collected)
+{
+    for (const auto& component : node.Components())
+        collected.insert(component.get());
+    for (int index = 0; index < node.ChildCount(); ++index)
+        CollectComponents(node.Child(index), collected);
+}
+
+} // namespace
+
+void LifeCycle::Add(Component& component)
+{
+    added.push_back(&component);
+}
+
+void LifeCycle::AdmitAdded()
+{
+    for (Component* component : std::exchange(added, {})) {
+        const auto place =
+            std::ranges::upper_bound(components, component->ExecutionOrder(), {}, &Component::ExecutionOrder);
+        components.insert(place, component);
+    }
+}
+
+void LifeCycle::RunFirstShows()
+{
+    while (std::exchange(firstShowsDue, false)) {
+        AdmitAdded();
+        for (Component* component : components)
+            if (component->awake && !std::exchange(component->started, true))
+                component->OnFirstShown();
+    }
+}
+
+void LifeCycle::RunFixedStep()
+{
+    for (Component* component : components)
+        if (component->awake && component->started)
+            component->OnFixedStep();
+}
+
+void LifeCycle::RunFrame(float seconds)
+{
+    for (Component* component : components)
+        if (component->awake && component->started)
+            component->OnFrame(seconds);
+}
+
+void LifeCycle::Pause()
+{
+    for (Component* component : std::vector(components.rbegin(), components.rend()))
+        if (component->awake)
+            component->OnPause();
+}
+
+void LifeCycle::Resume()
+{
+    for (Component* component : components)
+        if (component->awake)
+            component->OnResume();
+}
+
+void LifeCycle::Quit()
+{
+    for (Component* component : std::vector(components.rbegin(), components.rend()))
+        if (component->awake)
+            component->OnQuit();
+}
+
+void LifeCycle::FreeDiscarded()
+{
+    while (!discarded.empty()) {
+        const auto nodes = std::exchange(discarded, {});
+        std::unordered_set<const Component*> gone;
+        for (const auto& node : nodes)
+            CollectComponents(*node, gone);
+        for (auto* list : {&components, &added})
+            std::erase_if(*list, [&gone](const Component* component) { return gone.contains(component); });
+    }
+}
+
+} // namespace pennaro

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace pennaro {
+
+/// Calls the shown components, in execution order and then in the order of their creation, and frees destroyed nodes.
+class LifeCycle {
+public:
+    void Add(Component& component);
+    void ExpectFirstShow() { firstShowsDue = true; }
+    bool HasFirstShowsDue() const { return firstShowsDue; }
+
+    void RunFirstShows();
+    void RunFixedStep();
+    void RunFrame(float seconds);
+    void Pause();
+    void Resume();
+    void Quit();
+
+    void Discard(std::unique_ptr<Node> node) { discarded.push_back(std::move(node)); }
+    void FreeDiscarded();
+
+    template <class T>
+    std::vector<T*> FindShown()
+    {
+        std::vector<T*> found;
+        for (const auto* list : {&components, &added})
+            for (Component* component : *list)
+                if (T* match = component->awake ? dynamic_cast<T*>(component) : nullptr)
+                    found.push_back(match);
+        return found;
+    }
+
+private:
+    void AdmitAdded();
+
+    // Components made during a pass wait in `added`, so that the list being walked never changes.
+    std::vector<Component*> components;
+    std::vector<Component*> added;
+    std::vector<std::unique_ptr<Node>> discarded;
+    bool firstShowsDue = false;
+};
+
+} // namespace pennaro

@@ -1,0 +1,90 @@
+#include "engine/scene/node.h"
+
+namespace pennaro {
+
+void Node::SetAnchors(Vec2 min, Vec2 max)
+{
+    Change(anchorMin, min);
+    Change(anchorMax, max);
+}
+
+Rect Node::AnchorSpan() const
+{
+    if (!parent)
+        return {};
+    const Rect outer = parent->Bounds();
+    return {Lerp(outer.min, outer.max, anchorMin), Lerp(outer.min, outer.max, anchorMax)};
+}
+
+Vec2 Node::Size() const
+{
+    return anchorMin == anchorMax ? sizeDelta : AnchorSpan().Size() + sizeDelta;
+}
+
+void Node::SetSize(Vec2 size)
+{
+    SetSizeDelta(size - AnchorSpan().Size());
+}
+
+void Node::Stretch(Margins margins)
+{
+    SetAnchors({0, 0}, {1, 1});
+    SetOffsets(margins);
+}
+
+Margins Node::Offsets() const
+{
+    const Vec2 low = position - sizeDelta * pivot;
+    const Vec2 high = low + sizeDelta;
+    return {.left = low.x, .top = -high.y, .right = -high.x, .bottom = low.y};
+}
+
+void Node::SetOffsets(Margins margins)
+{
+    const Vec2 low{margins.left, margins.bottom};
+    const Vec2 high{-margins.right, -margins.top};
+    SetSizeDelta(high - low);
+    SetPosition(Lerp(low, high, pivot));
+}
+
+Rect Node::Bounds() const
+{
+    const Vec2 size = Size();
+    const Vec2 corner = Vec2{} - size * pivot;
+    return {corner, corner + size};
+}
+
+Vec2 Node::LocalPosition() const
+{
+    const Rect span = AnchorSpan();
+    return Lerp(span.min, span.max, pivot) + position;
+}
+
+void Node::SetLocalPosition(Vec2 local)
+{
+    const Rect span = AnchorSpan();
+    SetPosition(local - Lerp(span.min, span.max, pivot));
+}
+
+Vec2 Node::CanvasPosition() const
+{
+    return ToCanvas().origin;
+}
+
+void Node::SetCanvasPosition(Vec2 point)
+{
+    SetLocalPosition(parent ? parent->ToCanvas().Undo(point) : point);
+}
+
+Rect Node::CanvasBounds() const
+{
+    return ToCanvas().Apply(Bounds());
+}
+
+Transform Node::ToCanvas() const
+{
+    const auto toParent = Transform::From(LocalPosition(), scale, rotation);
+    return parent ? parent->ToCanvas() * toParent : toParent;
+}
+
+} // namespace pennaro

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/core/geometry.h"
+
+#include <vector>
+
+namespace pennaro {
+
+class Node;
+
+/// Where and how a shown node appears, with all that it inherits from its ancestors.
+struct Placement {
+    Node* node = nullptr;
+    /// The node's rectangle in its own coordinates.
+    Rect bounds;
+    /// From its own coordinates to the canvas's.
+    Transform transform;
+    /// Multiplies whatever it draws; the alpha is its opacity.
+    Color tint = kWhite;
+    /// In canvas coordinates.
+    Rect clip;
+    int sortOrder = 0;
+};
+
+/// A pressed control is drawn sunk, but is still tapped where it stands.
+enum class PlacementUse { drawing, hitTesting };
+
+/// Every shown node under the root, from the bottom-most to the topmost.
+std::vector<Placement> PlaceShownNodes(Node& root, PlacementUse use);
+
+/// Lets the shown components of a subtree lay themselves out, the innermost first.
+void ArrangeTree(Node& node);
+
+} // namespace pennaro

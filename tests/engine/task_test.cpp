@@ -1,0 +1,115 @@
+#include "engine/markup/component_types.h"
+#include "engine/tasks/pending.h"
+#include "support/stage.h"
+
+#include <gtest/gtest.h>
+
+namespace pennaro {
+namespace {
+
+class Host : public Component {
+public:
+    using Component::Component;
+
+    std::string story;
+
+    Task Tell(std::string word, float pause)
+    {
+        co_await Seconds(pause);
+        story += word;
+    }
+
+    Task TellBoth()
+    {
+        story += "start ";
+        co_await Tell("one ", 1);
+        co_await Tell("two", 1);
+    }
+
+    Task DestroyItself()
+    {
+        co_await NextFrame();
+        node.Destroy();
+        story += "to its next wait";
+        co_await NextFrame();
+        ADD_FAILURE() << "a stopped task went on";
+    }
+
+    Task Receive(Pending<std::string> word) { story += co_await word; }
+
+    Task TellAtEndOfFrame()
+    {
+        co_await EndOfFrame();
+        story += "end";
+    }
+};
+
+class Tasks : public testing::Test {
+protected:
+    Tasks()
+    {
+        ComponentTypes::Add<Host>("Host");
+        host = stage.Build("<Host/>").Get<Host>();
+    }
+
+    Stage stage;
+    Handle<Host> host;
+};
+
+TEST_F(Tasks, RunToTheirFirstWaitAtOnceAndAwaitEachOther)
+{
+    const TaskHandle task = host->StartTask(host->TellBoth());
+    EXPECT_EQ(host->story, "start ");
+    stage.Wait(1.98f);
+    EXPECT_EQ(host->story, "start one ");
+    stage.Frame();
+    EXPECT_EQ(host->story, "start one two");
+    EXPECT_FALSE(task.IsRunning());
+}
+
+TEST_F(Tasks, EndWithTheirHostAndDoNotReturnWithIt)
+{
+    host->StartTask(host->TellBoth());
+    host->node.Hide();
+    host->StartTask(host->TellBoth());
+    host->node.Show();
+    stage.Wait(3);
+    EXPECT_EQ(host->story, "start ");
+}
+
+TEST_F(Tasks, MayDestroyTheirOwnHost)
+{
+    host->StartTask(host->DestroyItself());
+    stage.engine.Update(0.02f);
+    EXPECT_EQ(host->story, "to its next wait");
+    stage.engine.EndFrame();
+    EXPECT_FALSE(host);
+    stage.Wait(1);
+}
+
+TEST_F(Tasks, StandStillInTheBackground)
+{
+    host->StartTask(host->Tell("late", 0.1f));
+    stage.engine.Leave(Absence::windowInactive);
+    stage.engine.Leave(Absence::coveredByOverlay);
+    stage.engine.Return(Absence::windowInactive);
+    stage.Frame(0.2f);
+    EXPECT_EQ(host->story, "");
+    stage.engine.Return(Absence::coveredByOverlay);
+    stage.Frame(0.2f);
+    EXPECT_EQ(host->story, "late");
+}
+
+TEST_F(Tasks, GoOnWithAPendingResultBeforeTheFrameEnds)
+{
+    const Pending<std::string> word;
+    host->StartTask(host->Receive(word));
+    stage.Wait(1);
+    word.Resolver()("result ");
+    host->StartTask(host->TellAtEndOfFrame());
+    stage.Frame();
+    EXPECT_EQ(host->story, "result end");
+}
+
+} // namespace
+} // namespace pennaro
