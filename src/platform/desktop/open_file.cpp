@@ -1,0 +1,76 @@
+#include "platform/desktop/open_file.h"
+
+#include "platform/file_system.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <array>
+#include <system_error>
+
+namespace pennaro {
+namespace {
+
+constexpr mode_t kOwnerWritesAllRead = 0644;
+
+/// The result of a system call, which is repeated when a signal interrupts it.
+template <class Call>
+auto Checked(const std::string& path, Call call)
+{
+    for (;;) {
+        if (const auto result = call(); result >= 0)
+            return result;
+        if (errno != EINTR)
+            ThrowFileError(errno, path);
+    }
+}
+
+} // namespace
+
+void ThrowFileError(int errorNumber, const std::string& path)
+{
+    const std::string message = std::generic_category().message(errorNumber) + ": " + path;
+    if (errorNumber == EACCES || errorNumber == EPERM)
+        throw std::runtime_error(message);
+    throw IoError(message);
+}
+
+OpenFile::OpenFile(std::string filePath, int flags)
+    : path(std::move(filePath)),
+      descriptor(Checked(path, [&] { return open(path.c_str(), flags | O_CLOEXEC, kOwnerWritesAllRead); }))
+{
+}
+
+OpenFile::~OpenFile()
+{
+    close(descriptor);
+}
+
+std::string OpenFile::ReadAll()
+{
+    std::string bytes;
+    std::array<char, 65536> chunk;
+    while (const ssize_t count = Checked(path, [&] { return read(descriptor, chunk.data(), chunk.size()); }))
+        bytes.append(chunk.data(), count);
+    return bytes;
+}
+
+void OpenFile::WriteAll(std::string_view bytes)
+{
+    while (!bytes.empty())
+        bytes.remove_prefix(Checked(path, [&] { return write(descriptor, bytes.data(), bytes.size()); }));
+}
+
+void OpenFile::FlushToDisk()
+{
+    Checked(path, [&] { return fdatasync(descriptor); });
+}
+
+bool OpenFile::TryLock()
+{
+    // A file system that knows no locks must not keep the player out.
+    return flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
+} // namespace pennaro

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pennaro {
+
+/// A file descriptor that closes itself and is not passed on to other programs. Failures throw as FileSystem's do.
+class OpenFile {
+public:
+    /// The flags are those of open(2).
+    OpenFile(std::string path, int flags);
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile();
+
+    std::string ReadAll();
+    void WriteAll(std::string_view bytes);
+    void FlushToDisk();
+    /// False when someone else holds the lock. It ends with this object, or with the process.
+    bool TryLock();
+
+private:
+    std::string path;
+    int descriptor;
+};
+
+/// Throws what FileSystem promises for this errno value.
+[[noreturn]] void ThrowFileError(int errorNumber, const std::string& path);
+
+} // namespace pennaro

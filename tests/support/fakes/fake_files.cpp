@@ -1,0 +1,81 @@
+#include "support/fakes/fake_files.h"
+
+#include "platform/desktop/open_file.h"
+
+#include <fcntl.h>
+
+namespace pennaro {
+namespace {
+
+/// Tests need not wait for the disk.
+void WriteUnflushed(const std::string& path, std::string_view bytes)
+{
+    OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
+}
+
+} // namespace
+
+void FakeFiles::FailAt(int nth, int errorNumber)
+{
+    faultyOperation = operations + nth;
+    fault = errorNumber;
+}
+
+void FakeFiles::DieAt(int nth)
+{
+    FailAt(nth, kDeath);
+}
+
+bool FakeFiles::Proceed(const std::string& path)
+{
+    if (++operations == faultyOperation && fault != kDeath)
+        ThrowFileError(fault, path);
+    return fault != kDeath || !HasStruck();
+}
+
+std::string FakeFiles::Read(const std::string& path)
+{
+    Proceed(path);
+    return DiskFiles::Read(path);
+}
+
+void FakeFiles::Write(const std::string& path, std::string_view bytes)
+{
+    if (operations + 1 == faultyOperation)
+        WriteUnflushed(path, bytes.substr(0, bytes.size() / 2));
+    if (Proceed(path))
+        WriteUnflushed(path, bytes);
+}
+
+void FakeFiles::WriteAsync(const std::string& path, std::string bytes,
+                           std::function<void(const std::exception&)> onFailure)
+{
+    later.Post([path, bytes, onFailure, this] {
+        try {
+            if (Proceed(path))
+                WriteUnflushed(path, bytes);
+        } catch (const std::exception& failure) {
+            onFailure(failure);
+        }
+    });
+}
+
+void FakeFiles::Move(const std::string& from, const std::string& to)
+{
+    if (Proceed(from))
+        DiskFiles::Move(from, to);
+}
+
+void FakeFiles::Delete(const std::string& path)
+{
+    if (Proceed(path))
+        DiskFiles::Delete(path);
+}
+
+void FakeFiles::CreateFolder(const std::string& path)
+{
+    if (Proceed(path))
+        DiskFiles::CreateFolder(path);
+}
+
+} // namespace pennaro

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/desktop/call_queue.h"
+#include "platform/desktop/disk_files.h"
+
+#include <cerrno>
+
+namespace pennaro {
+
+/// Real files, with failures on demand. Read, Write, Move, Delete and CreateFolder each count as one operation.
+class FakeFiles : public DiskFiles {
+public:
+    FakeFiles(const std::string& dataFolder, CallQueue& later) : DiskFiles(dataFolder), later(later) {}
+
+    /// The Nth operation from now, counted from 1, throws this errno value; a failing write leaves half its bytes.
+    void FailAt(int nth, int errorNumber = ENOSPC);
+    /// The process dies in the Nth operation from now: a write is torn, and nothing on the disk changes afterwards.
+    void DieAt(int nth);
+    /// Whether the failure or the death has come.
+    bool HasStruck() const { return faultyOperation != 0 && operations >= faultyOperation; }
+    int Operations() const { return operations; }
+
+    std::string Read(const std::string& path) override;
+    void Write(const std::string& path, std::string_view bytes) override;
+    /// Writes in the next Poll.
+    void WriteAsync(const std::string& path, std::string bytes,
+                    std::function<void(const std::exception&)> onFailure) override;
+    void Move(const std::string& from, const std::string& to) override;
+    void Delete(const std::string& path) override;
+    void CreateFolder(const std::string& path) override;
+
+private:
+    static constexpr int kDeath = 0;
+
+    /// Counts an operation and throws if it is to fail; false when the process is dead.
+    bool Proceed(const std::string& path);
+
+    CallQueue& later;
+    int operations = 0;
+    int faultyOperation = 0;
+    int fault = kDeath;
+};
+
+} // namespace pennaro

@@ -1,0 +1,21 @@
+#include "support/fakes/fake_platform.h"
+
+namespace pennaro {
+
+FakePlatform::FakePlatform(const std::string& dataFolder) : files(dataFolder, later) {}
+
+FakePlatform::~FakePlatform() = default;
+
+void FakePlatform::Poll(float realSeconds)
+{
+    clock.Advance(realSeconds);
+    later.Run();
+    http.Poll(realSeconds);
+}
+
+bool FakePlatform::IsBusy() const
+{
+    return !later.IsEmpty() || http.IsBusy();
+}
+
+} // namespace pennaro

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/platform.h"
+#include "support/fakes/fake_analytics.h"
+#include "support/fakes/fake_clock.h"
+#include "support/fakes/fake_cloud.h"
+#include "support/fakes/fake_crashes.h"
+#include "support/fakes/fake_device.h"
+#include "support/fakes/fake_files.h"
+#include "support/fakes/fake_haptics.h"
+#include "support/fakes/fake_http.h"
+#include "support/fakes/fake_review.h"
+#include "support/fakes/fake_share.h"
+
+namespace pennaro {
+
+/// The outside world for one run of the game: nothing happens in it except in Poll.
+class FakePlatform : public Platform {
+public:
+    explicit FakePlatform(const std::string& dataFolder);
+    ~FakePlatform() override;
+
+    /// Advances the clock too.
+    void Poll(float realSeconds) override;
+    bool IsBusy() const override;
+
+    Analytics& Events() override { return analytics; }
+    AppReview& Review() override { return review; }
+    Clock& Time() override { return clock; }
+    Cloud& Database() override { return cloud; }
+    CrashReporter& Crashes() override { return crashes; }
+    Device& Machine() override { return device; }
+    FileSystem& Files() override { return files; }
+    Haptics& Vibration() override { return haptics; }
+    HttpClient& Http() override { return http; }
+    ShareSheet& Sharing() override { return share; }
+
+    CallQueue later;
+    FakeClock clock;
+    FakeFiles files;
+    FakeHttp http;
+    FakeCloud cloud{http, later};
+    FakeAnalytics analytics;
+    FakeCrashes crashes;
+    FakeDevice device;
+    FakeHaptics haptics;
+    FakeShare share{later};
+    FakeReview review{later};
+};
+
+} // namespace pennaro
