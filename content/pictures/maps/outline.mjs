@@ -1,11 +1,11 @@
 // From a country's land to the shape that people know from maps.
 
-import { geoArea, geoAzimuthalEqualArea, geoCentroid, geoDistance, geoPath } from 'd3-geo';
+import { geoArea, geoAzimuthalEqualArea, geoCentroid, geoPath } from 'd3-geo';
 
 const EARTH_RADIUS_KM = 6371;
 
 /** An island smaller than this, in square pixels, would look like dirt on the card. */
-const SPECK_AREA = 45;
+const SPECK_AREA = 80;
 
 /** Coasts are compared at about this many points each; the answer need only be roughly right. */
 const COAST_SAMPLES = 120;
@@ -34,10 +34,14 @@ function largestFirst(polygons) {
     .map(({ polygon }) => polygon);
 }
 
+function projectionAround(land) {
+  const [longitude, latitude] = geoCentroid(land);
+  return geoAzimuthalEqualArea().rotate([-longitude, -latitude]);
+}
+
 function fittedPath(polygons, extent) {
   const land = asMultiPolygon(polygons);
-  const [longitude, latitude] = geoCentroid(land);
-  return geoPath(geoAzimuthalEqualArea().rotate([-longitude, -latitude]).fitExtent(extent, land)).digits(1);
+  return geoPath(projectionAround(land).fitExtent(extent, land)).digits(1);
 }
 
 /** Drops tiny islands, and tiny holes such as the Vatican. */
@@ -49,20 +53,20 @@ function withoutSpecks(polygons, path) {
 }
 
 function withinReach(mainland, islands, reachKm) {
+  const inKilometres = projectionAround(asPolygon(mainland)).scale(EARTH_RADIUS_KM);
+  const coasts = new Map([mainland, ...islands].map((land) => [land, coastSamples(land).map(inKilometres)]));
   const reached = new Set([mainland]);
   // A Set's iterator also visits what is added on the way.
   for (const shore of reached) {
     for (const island of islands) {
-      if (!reached.has(island) && areClose(shore, island, reachKm)) reached.add(island);
+      if (!reached.has(island) && areClose(coasts.get(shore), coasts.get(island), reachKm)) reached.add(island);
     }
   }
   return [...reached];
 }
 
-function areClose(first, second, reachKm) {
-  const others = coastSamples(second);
-  const reach = reachKm / EARTH_RADIUS_KM;
-  return coastSamples(first).some((point) => others.some((other) => geoDistance(point, other) <= reach));
+function areClose(coast, otherCoast, reach) {
+  return coast.some(([x, y]) => otherCoast.some((other) => (other[0] - x) ** 2 + (other[1] - y) ** 2 <= reach ** 2));
 }
 
 function coastSamples([coast]) {

@@ -78,13 +78,14 @@ function maskAlpha(grid, region, x, y) {
 }
 
 function isBeside({ width, height, cells }, region, x, y) {
-  const reach = BLEED * CELLS_PER_PIXEL - 1;
-  const [left, top] = [x * CELLS_PER_PIXEL, y * CELLS_PER_PIXEL];
-  const holds = (column, row) =>
-    column >= 0 && column < width && row >= 0 && row < height && cells[row * width + column] === region;
-  const last = CELLS_PER_PIXEL - 1;
+  const [column, row] = [x * CELLS_PER_PIXEL, y * CELLS_PER_PIXEL];
+  const cell = row * width + column;
+  const reach = BLEED * CELLS_PER_PIXEL;
   return (
-    holds(left - reach, top) || holds(left + last + reach, top) || holds(left, top - reach) || holds(left, top + last + reach)
+    (column >= reach && cells[cell - reach] === region) ||
+    (column + reach < width && cells[cell + reach] === region) ||
+    (row >= reach && cells[cell - reach * width] === region) ||
+    (row + reach < height && cells[cell + reach * width] === region)
   );
 }
 

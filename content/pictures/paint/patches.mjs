@@ -12,7 +12,7 @@ export function findPatches(picture) {
   const depths = depthsInside(grid);
   for (let cell = 0; cell < depths.length; cell++) {
     const patch = patches[grid.cells[cell]];
-    patch.radius = Math.max(patch.radius, depths[cell]);
+    if (depths[cell] > patch.radius) patch.radius = depths[cell];
   }
   return { grid, patches };
 }
@@ -43,23 +43,23 @@ function flood({ width, cells }, numbers, seed, number) {
 /** For each cell, about how far it is to another patch or to the picture's edge (a two-pass chamfer). */
 function depthsInside({ width, height, cells }) {
   const depths = new Float32Array(cells.length).fill(1);
-  const through = (cell, neighbour, length) => (cells[neighbour] === cells[cell] ? depths[neighbour] + length : 1);
-  const fromSide = (cell, side) =>
-    Math.min(
-      through(cell, cell + side, 1),
-      through(cell, cell + side * width, 1),
-      through(cell, cell + side * width - 1, Math.SQRT2),
-      through(cell, cell + side * width + 1, Math.SQRT2),
-    );
   for (let y = 1; y < height - 1; y++) {
     for (let cell = y * width + 1; cell < (y + 1) * width - 1; cell++) {
-      depths[cell] = fromSide(cell, -1);
+      depths[cell] = depthFrom(cells, depths, cell, cell - 1, cell - width);
     }
   }
   for (let y = height - 2; y > 0; y--) {
     for (let cell = (y + 1) * width - 2; cell > y * width; cell--) {
-      depths[cell] = Math.min(depths[cell], fromSide(cell, 1));
+      depths[cell] = Math.min(depths[cell], depthFrom(cells, depths, cell, cell + 1, cell + width));
     }
   }
   return depths;
+}
+
+/** A cell's depth as its finished neighbours see it: one `beside` it, and three around `across` in the next row. */
+function depthFrom(cells, depths, cell, beside, across) {
+  if (cells[beside] !== cells[cell] || cells[across] !== cells[cell]) return 1;
+  const straight = Math.min(depths[beside], depths[across]) + 1;
+  const diagonal = Math.min(depths[across - 1], depths[across + 1]) + Math.SQRT2;
+  return Math.min(straight, diagonal);
 }
