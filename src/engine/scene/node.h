@@ -41,6 +41,7 @@ public:
     Node& Child(int index) const { return *children.at(static_cast<std::size_t>(index)); }
     /// A snapshot, so the tree may be changed while walking it.
     std::vector<Node*> Children() const;
+    std::vector<Node*> ActiveChildren() const;
     /// Each name of a path such as "hearts/count" is the nearest descendant so named; null when there is none.
     Node* Find(std::string_view path);
     bool IsWithin(const Node& ancestor) const;

@@ -1,6 +1,16 @@
 #include "engine/scene/node.h"
 
 namespace pennaro {
+namespace {
+
+/// A layout that only repeats itself, give or take rounding, must not count as a change, or the screen never rests.
+bool IsNear(Vec2 one, Vec2 other)
+{
+    constexpr float kRounding = 0.001f;
+    return (one - other).Length() < kRounding;
+}
+
+} // namespace
 
 void Node::SetAnchors(Vec2 min, Vec2 max)
 {
@@ -23,7 +33,8 @@ Vec2 Node::Size() const
 
 void Node::SetSize(Vec2 size)
 {
-    SetSizeDelta(size - AnchorSpan().Size());
+    if (!IsNear(size, Size()))
+        SetSizeDelta(size - AnchorSpan().Size());
 }
 
 void Node::Stretch(Margins margins)
@@ -63,7 +74,8 @@ Vec2 Node::LocalPosition() const
 void Node::SetLocalPosition(Vec2 local)
 {
     const Rect span = AnchorSpan();
-    SetPosition(local - Lerp(span.min, span.max, pivot));
+    if (const Vec2 wanted = local - Lerp(span.min, span.max, pivot); !IsNear(wanted, position))
+        SetPosition(wanted);
 }
 
 Vec2 Node::CanvasPosition() const

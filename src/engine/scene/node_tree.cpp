@@ -32,6 +32,13 @@ std::vector<Node*> Node::Children() const
     return snapshot;
 }
 
+std::vector<Node*> Node::ActiveChildren() const
+{
+    auto snapshot = Children();
+    std::erase_if(snapshot, [](const Node* child) { return !child->active; });
+    return snapshot;
+}
+
 Node* Node::Find(std::string_view path)
 {
     Node* found = this;

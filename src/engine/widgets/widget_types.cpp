@@ -1,13 +1,26 @@
 #include "engine/widgets/widget_types.h"
 
+#include "engine/animation/animator.h"
 #include "engine/markup/component_types.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/grid.h"
+#include "engine/widgets/recycling_list.h"
+#include "engine/widgets/stack_layout.h"
+#include "engine/widgets/trigger.h"
 
 namespace pennaro {
 
 void AddWidgetTypes()
 {
+    ComponentTypes::Add<Animator>("Animator");
     ComponentTypes::Add<Button>("Button");
+    ComponentTypes::Add<Collider>("Collider");
+    ComponentTypes::Add<Column>("Column");
+    ComponentTypes::Add<Grid>("Grid");
+    ComponentTypes::Add<RecyclingList>("RecyclingList");
+    ComponentTypes::Add<Row>("Row");
+    ComponentTypes::Add<ScrollView>("ScrollView");
+    ComponentTypes::Add<Trigger>("Trigger");
 }
 
 } // namespace pennaro

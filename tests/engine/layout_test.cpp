@@ -1,0 +1,80 @@
+#include "engine/draw/painter.h"
+#include "engine/widgets/recycling_list.h"
+#include "support/stage.h"
+
+#include <gmock/gmock.h>
+
+namespace pennaro {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<Vec2> Centres(const Node& parent)
+{
+    std::vector<Vec2> centres;
+    for (const Node* child : parent.ActiveChildren())
+        centres.push_back(child->CanvasBounds().Centre());
+    return centres;
+}
+
+TEST(Layouts, PlaceTheirActiveChildren)
+{
+    Stage stage;
+    const std::string children = R"(<Node size="100"/><Node size="9" active="false"/><Node size="50"/>)";
+
+    EXPECT_THAT(Centres(stage.Build(R"(<Row size="400" spacing="10">)" + children + "</Row>")),
+                ElementsAre(Vec2{-30, 0}, Vec2{55, 0}));
+    EXPECT_THAT(Centres(stage.Build(R"(<Column size="400" padding="20" justify="start">)" + children + "</Column>")),
+                ElementsAre(Vec2{0, 130}, Vec2{0, 55}));
+    EXPECT_THAT(Centres(stage.Build(R"(<Grid cell="40 20" spacing="10" columns="2"><Node/>)" + children + "</Grid>")),
+                ElementsAre(Vec2{-25, 15}, Vec2{25, 15}, Vec2{0, -15}));
+
+    const Node& nested = stage.Build(R"(<Row fit="true" padding="5"><Row fit="true">)" + children + "</Row></Row>");
+    EXPECT_EQ(nested.Size().x, 160);
+}
+
+TEST(Layouts, AnUnchangedScreenIsNotDrawnAgain)
+{
+    struct : Painter {
+        void Draw(const Artwork&, const Rect&, const Placement&) override {}
+        void Fill(Color, const Rect&, const Placement&) override {}
+    } painter;
+    Stage stage;
+    Node& row = stage.Build(R"(<Row stretch="33.3" spacing="0.7"><Node anchor="top" size="10.1"/><Node/></Row>)");
+    stage.Frame();
+    stage.engine.Draw(painter);
+
+    row.SetOpacity(1);
+    stage.Frame();
+    EXPECT_FALSE(stage.engine.NeedsRedraw());
+    EXPECT_GT(stage.engine.SecondsUntilNextFrame(), 0.1f);
+
+    row.SetOpacity(0.5f);
+    EXPECT_TRUE(stage.engine.NeedsRedraw());
+}
+
+TEST(RecyclingList, FillsOnlyTheRowsThatComeIntoView)
+{
+    struct : ListDataSource {
+        std::vector<int> filled;
+        int GetItemCount() override { return 20'000; }
+        void SetCell(Node& /*cell*/, int index) override { filled.push_back(index); }
+    } source;
+    Stage stage;
+    stage.assets.Write("row.xml", R"(<Node size="90"/>)");
+    auto& list = *stage
+                      .Build(R"(<RecyclingList size="300" cell="row" rowHeight="100"><Node name="content"/>
+                                 </RecyclingList>)")
+                      .Get<RecyclingList>();
+
+    list.Initialize(source);
+    list.SetOffset(50);
+    list.SetNormalizedPosition(0);
+
+    EXPECT_THAT(source.filled, ElementsAre(0, 1, 2, 3, 19'997, 19'998, 19'999));
+    EXPECT_EQ(list.Content().ChildCount(), 4);
+    EXPECT_EQ(list.Cells().front()->CanvasBounds().max.y, 150);
+}
+
+} // namespace
+} // namespace pennaro
