@@ -7,6 +7,8 @@
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/stack_layout.h"
 #include "engine/widgets/trigger.h"
+#include "engine/widgets/fill.h"
+#include "engine/widgets/image.h"
 
 namespace pennaro {
 
@@ -21,6 +23,8 @@ void AddWidgetTypes()
     ComponentTypes::Add<Row>("Row");
     ComponentTypes::Add<ScrollView>("ScrollView");
     ComponentTypes::Add<Trigger>("Trigger");
+    ComponentTypes::Add<Fill>("Fill");
+    ComponentTypes::Add<Image>("Image");
 }
 
 } // namespace pennaro
