@@ -6,6 +6,7 @@
 #include "engine/widgets/grid.h"
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/stack_layout.h"
+#include "engine/widgets/text.h"
 #include "engine/widgets/trigger.h"
 #include "engine/widgets/fill.h"
 #include "engine/widgets/image.h"
@@ -16,6 +17,7 @@ void AddWidgetTypes()
 {
     ComponentTypes::Add<Animator>("Animator");
     ComponentTypes::Add<Button>("Button");
+    ComponentTypes::Add<Text>("Text");
     ComponentTypes::Add<Collider>("Collider");
     ComponentTypes::Add<Column>("Column");
     ComponentTypes::Add<Grid>("Grid");
