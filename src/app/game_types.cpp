@@ -1,5 +1,6 @@
 #include "app/game_types.h"
 
+#include "data/save/save_manager.h"
 #include "engine/markup/component_types.h"
 
 // A scene file names a component as the code does.
@@ -8,7 +9,10 @@
 namespace pennaro {
 namespace {
 
-void AddProcessWideTypes() {}
+void AddProcessWideTypes()
+{
+    ADD_TYPE(SaveManager);
+}
 
 void AddShellTypes() {}
 

@@ -32,7 +32,8 @@ constexpr Row share_text{
 constexpr Row ask_a_friend_text{
     .en =
         "🚩 Help me guess this flag! 🧐 I'm stuck on this Pennaro! Can you help me figure it out? For download -->",
-    .fr = "🚩 Aide-moi à deviner ce drapeau! 🧐 Je sèche sur Pennaro! Tu peux m'aider à trouver? Pour télécharger "
+    .fr = "🚩 Aide-moi à deviner ce drapeau! 🧐 Je sèche sur Pennaro! Tu peux m'aider à trouver? Pour "
+          "télécharger "
           "-->",
     .de = "🚩 Hilf mir, diese Flagge zu erraten! 🧐 Ich komme bei Pennaro nicht weiter! Weißt du die Lösung? Zum "
           "Download -->",
@@ -40,16 +41,21 @@ constexpr Row ask_a_friend_text{
           "descargar -->",
     .pt = "🚩 Me ajude a adivinhar esta bandeira! 🧐 Empaquei no Pennaro! Você me ajuda a descobrir? Para baixar "
           "-->",
-    .ru = "🚩 Помоги угадать этот флаг! 🧐 Не могу пройти вопрос в Pennaro! Подскажешь ответ? Скачать "
+    .ru = "🚩 Помоги угадать этот флаг! 🧐 Не могу пройти вопрос в Pennaro! Подскажешь ответ? "
+          "Скачать "
           "-->",
     .pl = "🚩 Pomóż mi odgadnąć tę flagę! 🧐 Nie mogę ruszyć dalej w Pennaro! Pomożesz? Pobierz -->",
-    .it = "🚩 Aiutami a indovinare questa bandiera! 🧐 Non riesco ad andare avanti in Pennaro! Mi dai una mano? Per "
-          "scaricare -->",
-    .he = "🚩 עזרו לי לנחש את הדגל הזה! 🧐 נתקעתי ב-Pennaro! תוכלו לעזור לי לפתור? להורדה "
+    .it =
+        "🚩 Aiutami a indovinare questa bandiera! 🧐 Non riesco ad andare avanti in Pennaro! Mi dai una mano? Per "
+        "scaricare -->",
+    .he = "🚩 עזרו לי לנחש את הדגל הזה! 🧐 נתקעתי ב-Pennaro! תוכלו לעזור לי לפתור? "
+          "להורדה "
           "-->",
-    .ar = "🚩 ساعدني في تخمين هذا العلم! 🧐 لقد علقت في Pennaro! هل يمكنك مساعدتي؟ للتنزيل "
+    .ar = "🚩 ساعدني في تخمين هذا العلم! 🧐 لقد علقت في Pennaro! هل يمكنك مساعدتي؟ "
+          "للتنزيل "
           "-->",
-    .ja = "🚩 この国旗を当てるのを手伝って！ 🧐 Pennaroで行き詰まっています！答えがわかる？ダウンロードはこちら "
+    .ja = "🚩 この国旗を当てるのを手伝って！ 🧐 "
+          "Pennaroで行き詰まっています！答えがわかる？ダウンロードはこちら "
           "-->",
     .id =
         "🚩 Bantu aku menebak bendera ini! 🧐 Aku buntu di Pennaro! Bisa bantu cari jawabannya? Unduh di sini -->",

@@ -1,0 +1,34 @@
+#include "data/json.h"
+
+#include "data/save/serializer.h"
+
+namespace pennaro {
+
+LooseMap::LooseMap() : LooseMap(Json::object()) {}
+
+LooseMap::LooseMap(Json object) : content(std::make_shared<const Json>(std::move(object)))
+{
+    Serializer::Expect(content->is_object(), "a map");
+}
+
+bool LooseMap::operator==(const LooseMap& other) const
+{
+    return *content == *other.content;
+}
+
+template <class Value>
+OrderedMap<Value> Utilities::ToDictionary(const Json& object)
+{
+    return Serializer::Read<OrderedMap<Value>>(object);
+}
+
+template OrderedMap<int> Utilities::ToDictionary(const Json&);
+template OrderedMap<std::string> Utilities::ToDictionary(const Json&);
+
+std::string Utilities::ConvertToJsonString(const Json& data)
+{
+    constexpr int kOneLine = -1;
+    return data.dump(kOneLine, ' ', false, Json::error_handler_t::replace);
+}
+
+} // namespace pennaro

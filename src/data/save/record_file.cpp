@@ -1,0 +1,26 @@
+#include "data/save/record_file.h"
+
+#include <fmt/core.h>
+
+namespace pennaro::RecordFile {
+
+Json WriteFloat(float number)
+{
+    // JSON has no infinity, and one such total must not cost the player the whole save.
+    return std::isfinite(number) ? Json::parse(fmt::format("{}", number)) : Json();
+}
+
+std::string TextOf(const Json& value)
+{
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+bool ParseBool(std::string text)
+{
+    for (char& letter : text)
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    Serializer::Expect(text == "true" || text == "false", "true or false");
+    return text == "true";
+}
+
+} // namespace pennaro::RecordFile

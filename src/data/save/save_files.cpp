@@ -1,0 +1,56 @@
+#include "data/save/save_files.h"
+
+#include "engine/core/log.h"
+#include "platform/file_system.h"
+#include "platform/platform.h"
+
+namespace pennaro::SaveFiles {
+namespace {
+
+constexpr const char* kDamagedSuffix = ".damaged";
+
+void Attempt(std::string_view verb, const std::string& path, const std::function<void(FileSystem&)>& step)
+{
+    try {
+        step(ThePlatform().Files());
+    } catch (const std::exception& error) {
+        Log::Warning("Could not {} {}: {}", verb, path, error.what());
+    }
+}
+
+} // namespace
+
+void Replace(const std::string& path, const std::string& temporaryPath, std::string_view text)
+{
+    FileSystem& files = ThePlatform().Files();
+    // A temporary file that stands alone is the latest save, and must not be written over.
+    if (!files.Exists(path) && files.Exists(temporaryPath))
+        files.Move(temporaryPath, path);
+    try {
+        files.Write(temporaryPath, text);
+        files.Move(temporaryPath, path);
+    } catch (const IoError&) {
+        if (files.Exists(path))
+            Attempt("delete", temporaryPath, [&](FileSystem& disk) { disk.Delete(temporaryPath); });
+        throw;
+    }
+}
+
+std::optional<std::string> TryRead(const std::string& path)
+{
+    std::optional<std::string> content;
+    Attempt("read", path, [&](FileSystem& disk) { content = disk.Read(path); });
+    return content;
+}
+
+void MoveAside(const std::string& path)
+{
+    Attempt("keep aside", path, [&](FileSystem& disk) { disk.Move(path, path + kDamagedSuffix); });
+}
+
+void CopyAside(const std::string& path, std::string_view content)
+{
+    Attempt("keep aside", path, [&](FileSystem& disk) { disk.Write(path + kDamagedSuffix, content); });
+}
+
+} // namespace pennaro::SaveFiles

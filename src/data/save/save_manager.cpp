@@ -1,0 +1,174 @@
+#include "data/save/save_manager.h"
+
+#include "data/deferred.h"
+#include "data/fire_store_data.h"
+#include "data/game_data.h"
+#include "data/save/encryption.h"
+#include "data/save/save_files.h"
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/scene/scene_stack.h"
+#include "platform/file_system.h"
+#include "platform/platform.h"
+
+#include <nlohmann/json.hpp>
+
+namespace pennaro {
+namespace {
+
+constexpr std::string_view newPathFolder = "_new";
+
+std::string FilePath(std::string_view folder, std::string_view id, std::string_view suffix = {})
+{
+    return fmt::format("{}/{}{}.json", folder, id, suffix);
+}
+
+std::string GetSaveFilePath(std::string_view id)
+{
+    return FilePath(SaveManager::SaveFolderPath(), id);
+}
+
+std::string GetSaveFilePathNew(std::string_view id)
+{
+    return FilePath(SaveManager::SaveFolderPath(), id, newPathFolder);
+}
+
+std::string GetSaveFilePathExtraAndroid(std::string_view id, std::string_view suffix = {})
+{
+    return FilePath(SaveManager::SaveFolderPathExtraAndroid(), id, suffix);
+}
+
+template <ISaveScriptableObject... Records>
+void CreateInOrder()
+{
+    (Records::InitScriptable(), ...);
+}
+
+bool TellsOfFullDisk(std::string_view message)
+{
+    return std::ranges::any_of(std::array{"Disk full", "No space", "enough space", "capacity"},
+                               [&](const char* sign) { return message.find(sign) != std::string_view::npos; });
+}
+
+void ReportIoError(std::string_view id, const std::string& message)
+{
+    if (TellsOfFullDisk(message)) {
+        SaveManager::saveFailed.Emit("Disk full: " + message);
+        Log::Warning("Disk full while saving {}: {}", id, message);
+    } else {
+        SaveManager::saveFailed.Emit("IOException: " + message);
+        Log::Error("IO Exception while saving {}: {}", id, message);
+    }
+}
+
+void WriteExtraCopy(std::string_view id, std::string_view text)
+{
+    try {
+        SaveFiles::Replace(GetSaveFilePathExtraAndroid(id), GetSaveFilePathExtraAndroid(id, newPathFolder), text);
+    } catch (const IoError& error) {
+        SaveManager::saveFailed.Emit(fmt::format("Extra Android save failed: {}", error.what()));
+        Log::Warning("Failed to write extra Android save file for {}: {}", id, error.what());
+    }
+}
+
+} // namespace
+
+SaveManager::SaveManager(Binding& binding) : Component(binding)
+{
+    // This early, so that a record which a neighbour reads while it is created or shown is loaded and saved too.
+    if (!Instance)
+        Instance = this;
+}
+
+std::string SaveManager::SaveFolderPath()
+{
+    return ThePlatform().Files().DataFolder() + "/SaveFiles";
+}
+
+std::string SaveManager::SaveFolderPathExtraAndroid()
+{
+    return ThePlatform().Files().InternalFolder() + "/SaveFiles";
+}
+
+void SaveManager::OnFirstShown()
+{
+    if (Instance.Get() != this) {
+        node.Destroy();
+        return;
+    }
+    TheEngine().Scenes().KeepAcrossScenes(node);
+    CreateInOrder<FireStoreData, GameData>();
+    StartTask(Utilities::WaitFrameFunction(InitSaveManager));
+}
+
+void SaveManager::InitSaveManager()
+{
+    for (const std::string& folder : {SaveFolderPath(), SaveFolderPathExtraAndroid()}) {
+        try {
+            ThePlatform().Files().CreateFolder(folder);
+        } catch (const std::exception& error) {
+            Log::Error("Could not create {}: {}", folder, error.what());
+        }
+    }
+}
+
+void SaveManager::LoadSave(ISaveable& record)
+{
+    saveables.push_back(&record);
+    const std::string_view id = record.SaveId();
+    if (LoadFile(GetSaveFilePath(id), record))
+        return;
+    if (LoadFile(GetSaveFilePathNew(id), record))
+        loadedFromNewFile.Emit();
+    else if (LoadFile(GetSaveFilePathExtraAndroid(id), record))
+        loadedFromExtraFile.Emit();
+    else if (ThePlatform().Files().Exists(SaveFolderPath()))
+        filesNotFound.Emit();
+}
+
+bool SaveManager::LoadFile(const std::string& path, ISaveable& record) const
+{
+    if (!ThePlatform().Files().Exists(path))
+        return false;
+    const std::string stored = SaveFiles::TryRead(path).value_or("");
+    const std::string text = enableEncryption ? Utilities::DecryptData(stored).value_or("") : stored;
+    const Json file = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!file.is_object()) {
+        Log::Warning("The save file {} is damaged", path);
+        SaveFiles::MoveAside(path);
+        return false;
+    }
+
+    const UnreadableKeys unreadable = record.LoadSaveData(file);
+    for (const std::string& key : unreadable)
+        Log::Warning("The value of \"{}\" in {} is unreadable", key, path);
+    if (!unreadable.empty())
+        SaveFiles::CopyAside(path, stored);
+    return true;
+}
+
+void SaveManager::SaveData() const
+{
+    for (const ISaveable* record : saveables)
+        Save(*record);
+}
+
+void SaveManager::Save(const ISaveable& record) const
+{
+    const std::string_view id = record.SaveId();
+    try {
+        std::string text = Utilities::ConvertToJsonString(record.Save());
+        if (enableEncryption)
+            text = Utilities::EncryptData(text);
+        SaveFiles::Replace(GetSaveFilePath(id), GetSaveFilePathNew(id), text);
+        WriteExtraCopy(id, text);
+    } catch (const IoError& error) {
+        ReportIoError(id, error.what());
+    } catch (const std::exception& error) {
+        saveFailed.Emit(error.what());
+        Log::Error("An exception occurred while saving {}", id);
+        Log::Error("{}", error.what());
+    }
+}
+
+} // namespace pennaro

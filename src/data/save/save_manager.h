@@ -1,0 +1,49 @@
+#pragma once
+
+#include "data/save/saveable.h"
+#include "engine/scene/component.h"
+
+namespace pennaro {
+
+/// Keeps each record in a file of its own, with a second copy in another folder. A file is only ever replaced whole,
+/// and one that cannot be read is kept aside as "<name>.damaged".
+class SaveManager : public Component {
+public:
+    explicit SaveManager(Binding& binding);
+
+    static inline Handle<SaveManager> Instance;
+
+    static inline Signal<> loadedFromNewFile;
+    static inline Signal<> loadedFromExtraFile;
+    /// The save folder is there, but holds nothing to load.
+    static inline Signal<> filesNotFound;
+    /// Carries the reason.
+    static inline Signal<std::string> saveFailed;
+
+    /// Shared with the picture cache.
+    static std::string SaveFolderPath();
+    static std::string SaveFolderPathExtraAndroid();
+
+    /// Registers the record, and fills it from the first readable of its main file, temporary file and second copy.
+    void LoadSave(ISaveable& record);
+    /// Writes every record before it returns. A failure is reported, and does not stop the next record.
+    void SaveData() const;
+
+    int ExecutionOrder() const override { return -1; }
+
+protected:
+    void OnFirstShown() override;
+    void OnPause() override { SaveData(); }
+    void OnQuit() override { SaveData(); }
+
+private:
+    static void InitSaveManager();
+    bool LoadFile(const std::string& path, ISaveable& record) const;
+    void Save(const ISaveable& record) const;
+
+    /// Changing it makes the files already written unreadable.
+    bool enableEncryption = Value("enableEncryption", false);
+    std::vector<ISaveable*> saveables;
+};
+
+} // namespace pennaro

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "data/json.h"
+
+namespace pennaro {
+
+using UnreadableKeys = std::vector<std::string>;
+
+/// A record that the save store keeps in a file.
+class ISaveable {
+public:
+    virtual ~ISaveable() = default;
+
+    /// The name of its file, without the extension.
+    virtual std::string_view SaveId() const = 0;
+    /// A flat object, its keys in the order of the file.
+    virtual Json Save() const = 0;
+    /// Takes over the values of a parsed file. A field whose key is absent, null or unreadable keeps its value.
+    virtual UnreadableKeys LoadSaveData(const Json& node) = 0;
+};
+
+} // namespace pennaro

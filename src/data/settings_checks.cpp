@@ -1,0 +1,45 @@
+#include "data/settings_checks.h"
+
+#include "data/fire_store_data.h"
+#include "data/game_consts.h"
+#include "engine/core/log.h"
+
+namespace pennaro {
+namespace {
+
+bool IsPositive(int number)
+{
+    return number > 0;
+}
+
+bool CoversTheCycle(const std::vector<int>& rewards)
+{
+    return std::ssize(rewards) >= GameConsts::DAILY_REWARD_DAYS;
+}
+
+bool IsRange(const OrderedMap<int>& amounts)
+{
+    const int* min = amounts.Find("min");
+    const int* max = amounts.Find("max");
+    return min && max && *min <= *max;
+}
+
+} // namespace
+
+void KeepUsableSettings(FireStoreData& settings, const FireStoreData& previous)
+{
+    const auto require = [&](std::string_view name, auto field, auto isUsable) {
+        if (isUsable(settings.*field))
+            return;
+        Log::Warning("The setting {} is unusable and keeps its previous value", name);
+        settings.*field = previous.*field;
+    };
+    require("minToHeartsRefill", &FireStoreData::minToHeartsRefill, IsPositive);
+    require("prizeInterval", &FireStoreData::prizeInterval, IsPositive);
+    require("championsQuizQuestionsAmount", &FireStoreData::championsQuizQuestionsAmount, IsPositive);
+    require("championsQuizExtraQuestionsAmount", &FireStoreData::championsQuizExtraQuestionsAmount, IsPositive);
+    require("dailyRewards", &FireStoreData::dailyRewards, CoversTheCycle);
+    require("prizeAmount", &FireStoreData::prizeAmount, IsRange);
+}
+
+} // namespace pennaro
