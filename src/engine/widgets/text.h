@@ -18,6 +18,7 @@ public:
     /// In hundredths of an em.
     float CharacterSpacing() const { return format.characterSpacing; }
     void SetCharacterSpacing(float spacing) { Reformat(format.characterSpacing, spacing); }
+    TextAlignment Alignment() const { return format.alignment; }
     void SetAlignment(TextAlignment alignment) { Reformat(format.alignment, alignment); }
     void SetWrapping(Wrapping wrapping) { Reformat(format.wrapping, wrapping); }
 

@@ -3,13 +3,14 @@
 #include "engine/animation/animator.h"
 #include "engine/markup/component_types.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/fill.h"
 #include "engine/widgets/grid.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/stack_layout.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/text_input.h"
 #include "engine/widgets/trigger.h"
-#include "engine/widgets/fill.h"
-#include "engine/widgets/image.h"
 
 namespace pennaro {
 
@@ -18,6 +19,7 @@ void AddWidgetTypes()
     ComponentTypes::Add<Animator>("Animator");
     ComponentTypes::Add<Button>("Button");
     ComponentTypes::Add<Text>("Text");
+    ComponentTypes::Add<TextInput>("TextInput");
     ComponentTypes::Add<Collider>("Collider");
     ComponentTypes::Add<Column>("Column");
     ComponentTypes::Add<Grid>("Grid");
