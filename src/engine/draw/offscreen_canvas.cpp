@@ -1,0 +1,37 @@
+#include "engine/draw/offscreen_canvas.h"
+
+#include "engine/engine.h"
+#include "engine/resources/picture_surface.h"
+
+#include <SDL_render.h>
+
+namespace pennaro {
+namespace {
+
+SDL_Surface* NewSurface(Vec2 size)
+{
+    return SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
+                                          SDL_PIXELFORMAT_XRGB8888);
+}
+
+} // namespace
+
+OffscreenCanvas::OffscreenCanvas(Vec2 pixelSize, SdlPainter::Use use)
+    : surface(OwnOrFail(NewSurface(pixelSize), "make an off-screen canvas")),
+      renderer(OwnOrFail(SDL_CreateSoftwareRenderer(surface.get()), "draw off the screen")), painter(*renderer, use)
+{
+}
+
+void OffscreenCanvas::Paint()
+{
+    painter.BeginFrame(TheEngine().Display());
+    TheEngine().Paint(painter);
+    painter.EndFrame();
+}
+
+Picture OffscreenCanvas::Pixels() const
+{
+    return PictureOf(*surface);
+}
+
+} // namespace pennaro

@@ -1,0 +1,159 @@
+#include "engine/draw/sdl_painter.h"
+
+#include "engine/core/fingerprint.h"
+#include "engine/draw/quad.h"
+#include "engine/draw/sdl_color.h"
+#include "engine/scene/screen.h"
+
+#include <SDL_render.h>
+
+#include <bit>
+#include <cmath>
+
+namespace pennaro {
+namespace {
+
+/// The texture budget, as a number of pictures that fill the screen.
+constexpr float kScreensOfTextures = 6;
+/// What every GPU can hold. Larger artwork is stretched from this.
+constexpr float kLongestTextureSide = 4096;
+
+int Nearest(float position)
+{
+    // Layouts put many edges exactly between two pixels, where the least noise would tip them either way.
+    return static_cast<int>(std::floor(position + 0.51f));
+}
+
+SDL_Rect NearestPixels(const Rect& rect)
+{
+    const SDL_Point corner{Nearest(rect.min.x), Nearest(rect.min.y)};
+    return {corner.x, corner.y, Nearest(rect.max.x) - corner.x, Nearest(rect.max.y) - corner.y};
+}
+
+int WholePixels(float length)
+{
+    return std::max(1, Nearest(length));
+}
+
+SDL_Point TextureSize(Vec2 size)
+{
+    return {WholePixels(std::min(size.x, kLongestTextureSide)), WholePixels(std::min(size.y, kLongestTextureSide))};
+}
+
+std::uint64_t TextureKey(const Artwork& artwork, Vec2 size, Color tint)
+{
+    const auto [width, height] = TextureSize(size);
+    return Fingerprint(artwork.key, width, height, std::bit_cast<std::uint32_t>(ToSdl(tint)));
+}
+
+SDL_RendererFlip Flip(const Quad& quad)
+{
+    return static_cast<SDL_RendererFlip>((quad.mirroredAcross ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) |
+                                         (quad.mirroredDown ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE));
+}
+
+Picture WhitePicture(int width, int height)
+{
+    return {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0xFFFFFFFF)};
+}
+
+} // namespace
+
+void SdlPainter::BeginFrame(const Screen& screen)
+{
+    screenSize = screen.PixelSize();
+    canvasToPixels = Transform::From({0, screenSize.y}, {1, -1}, 0) * screen.CanvasToScreen();
+    usedStandIn = false;
+    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&renderer);
+}
+
+void SdlPainter::EndFrame()
+{
+    SDL_RenderFlush(&renderer);
+    textures.EndFrame(static_cast<std::size_t>(screenSize.x * screenSize.y * kScreensOfTextures) * 4);
+    drawnBefore.swap(drawnNow);
+    drawnNow.clear();
+    std::ranges::sort(drawnBefore);
+}
+
+void SdlPainter::Draw(const Artwork& artwork, const Rect& area, const Placement& placement)
+{
+    const Quad quad(area, canvasToPixels * placement.transform);
+    const Color tint = placement.tint;
+    if (tint.a <= 0 || area.IsEmpty() || !ClipFor(quad, placement))
+        return;
+    const Vec2 unscaledSize = area.Size() * canvasToPixels.xAxis.x;
+    const std::uint64_t look = Fingerprint(artwork.key, quad.size.x, quad.size.y, tint.r, tint.g, tint.b, tint.a);
+    drawnNow.insert(drawnNow.end(), {artwork.key, look});
+
+    if (const Texture* sharp = textures.Find(TextureKey(artwork, quad.size, tint))) {
+        Copy(*sharp, quad, kWhite);
+    } else if (IsAtRest(artwork, look, (quad.size - unscaledSize).Length() < 0.1f)) {
+        Copy(TextureOf(artwork, quad.size, tint), quad, kWhite);
+    } else {
+        Copy(TextureOf(artwork, unscaledSize, kWhite), quad, tint);
+        usedStandIn = true;
+    }
+}
+
+void SdlPainter::Fill(Color color, const Rect& area, const Placement& placement)
+{
+    const Quad quad(area, canvasToPixels * placement.transform);
+    const SDL_Color shown = ToSdl(color * placement.tint);
+    if (shown.a == 0 || area.IsEmpty() || !ClipFor(quad, placement))
+        return;
+    if (quad.IsTurned()) {
+        Copy(TextureOf({.render = WhitePicture}, {2, 2}, kWhite), quad, color * placement.tint);
+        return;
+    }
+    const SDL_Rect pixels = NearestPixels(quad.reach);
+    SDL_SetRenderDrawBlendMode(&renderer, shown.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(&renderer, shown.r, shown.g, shown.b, shown.a);
+    if (!SDL_RectEmpty(&pixels))
+        SDL_RenderFillRect(&renderer, &pixels);
+}
+
+bool SdlPainter::ClipFor(const Quad& quad, const Placement& placement)
+{
+    const bool hasExtent = quad.size.x > 0 && quad.size.y > 0;
+    const Rect clip = canvasToPixels.Apply(placement.clip);
+    if (!hasExtent || placement.clip.IsEmpty() || clip.Intersection(quad.reach).IsEmpty())
+        return false;
+    const SDL_Rect pixels = NearestPixels(clip);
+    SDL_RenderSetClipRect(&renderer, &pixels);
+    return !SDL_RectEmpty(&pixels);
+}
+
+bool SdlPainter::IsAtRest(const Artwork& artwork, std::uint64_t look, bool isUnscaled) const
+{
+    const auto wasDrawn = [this](std::uint64_t print) { return std::ranges::binary_search(drawnBefore, print); };
+    // What has only just appeared is taken to be at rest, unless it is scaled: then it is most likely popping in.
+    return use == Use::still || wasDrawn(look) || (isUnscaled && !wasDrawn(artwork.key));
+}
+
+const SdlPainter::Texture& SdlPainter::TextureOf(const Artwork& artwork, Vec2 size, Color tint)
+{
+    const std::uint64_t key = TextureKey(artwork, size, tint);
+    if (const Texture* known = textures.Find(key))
+        return *known;
+    const auto [width, height] = TextureSize(size);
+    return textures.Add(key, artwork.render(width, height), tint);
+}
+
+void SdlPainter::Copy(const Texture& texture, const Quad& quad, Color modulation)
+{
+    SDL_Texture* handle = texture.handle.get();
+    const SDL_Color factors = ToSdl(modulation);
+    const bool replaces = texture.isOpaque && factors.a == SDL_ALPHA_OPAQUE && !quad.IsTurned();
+    SDL_SetTextureBlendMode(handle, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(handle, factors.r, factors.g, factors.b);
+    SDL_SetTextureAlphaMod(handle, factors.a);
+
+    // The size is rounded apart from the position, so that a moving widget keeps its texture.
+    const Vec2 corner = quad.reach.Centre() - quad.size / 2;
+    const SDL_Rect target{Nearest(corner.x), Nearest(corner.y), WholePixels(quad.size.x), WholePixels(quad.size.y)};
+    SDL_RenderCopyEx(&renderer, handle, nullptr, &target, quad.degrees, nullptr, Flip(quad));
+}
+
+} // namespace pennaro

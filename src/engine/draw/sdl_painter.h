@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/draw/painter.h"
+#include "engine/draw/texture_cache.h"
+
+namespace pennaro {
+
+class Screen;
+struct Quad;
+
+/// Paints with an SDL renderer, on the GPU or in software.
+///
+/// Artwork at rest is rendered once at its real pixel size and tint, and then copied one to one on whole pixels. While
+/// its scale or tint changes, an untinted texture of its unscaled size is stretched and modulated instead.
+class SdlPainter : public Painter {
+public:
+    /// A still picture has no next frame in which to sharpen, so everything in it counts as resting.
+    enum class Use { animation, still };
+
+    SdlPainter(SDL_Renderer& renderer, Use use) : renderer(renderer), use(use), textures(renderer) {}
+
+    void BeginFrame(const Screen& screen);
+    void Draw(const Artwork& artwork, const Rect& area, const Placement& placement) override;
+    void Fill(Color color, const Rect& area, const Placement& placement) override;
+    void EndFrame();
+
+    /// Whether the last frame held a stand-in, which one more frame would replace.
+    bool CanSharpen() const { return usedStandIn; }
+    std::size_t TextureBytes() const { return textures.Bytes(); }
+
+private:
+    using Texture = TextureCache::Texture;
+
+    /// Sets the clip for a quad; false when nothing of it would show.
+    bool ClipFor(const Quad& quad, const Placement& placement);
+    bool IsAtRest(const Artwork& artwork, std::uint64_t look, bool isUnscaled) const;
+    const Texture& TextureOf(const Artwork& artwork, Vec2 size, Color tint);
+    void Copy(const Texture& texture, const Quad& quad, Color modulation);
+
+    SDL_Renderer& renderer;
+    Use use;
+    TextureCache textures;
+    Transform canvasToPixels;
+    Vec2 screenSize;
+    /// The keys and the looks of the artwork drawn in this frame, and in the one before (sorted).
+    std::vector<std::uint64_t> drawnNow;
+    std::vector<std::uint64_t> drawnBefore;
+    bool usedStandIn = false;
+};
+
+} // namespace pennaro

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/core/sdl_owned.h"
+#include "engine/resources/picture.h"
+
+#include <unordered_map>
+
+namespace pennaro {
+
+/// The textures of one renderer, by key, within a memory budget.
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer& renderer) : renderer(renderer) {}
+
+    struct Texture {
+        SdlOwned<SDL_Texture> handle;
+        bool isOpaque = false;
+        std::size_t bytes = 0;
+        std::uint64_t lastFrame = 0;
+    };
+
+    /// Null when there is none. Finding one counts as using it in this frame.
+    const Texture* Find(std::uint64_t key);
+    /// Multiplies the tint into the pixels, which spares the software renderer doing so in every frame.
+    const Texture& Add(std::uint64_t key, Picture picture, Color tint);
+    /// Drops the textures that were used longest ago until the rest fit, but none of this frame's.
+    void EndFrame(std::size_t budgetBytes);
+
+    std::size_t Bytes() const { return bytes; }
+
+private:
+    SDL_Renderer& renderer;
+    std::unordered_map<std::uint64_t, Texture> textures;
+    std::size_t bytes = 0;
+    std::uint64_t frame = 0;
+};
+
+} // namespace pennaro

@@ -1,0 +1,102 @@
+#include "engine/window/run_loop.h"
+
+#include "engine/engine.h"
+#include "engine/input/input_router.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/screen.h"
+#include "engine/window/desktop_input.h"
+#include "engine/window/window.h"
+
+#include <SDL_events.h>
+
+#include <chrono>
+#include <thread>
+
+namespace pennaro {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using RealSeconds = std::chrono::duration<float>;
+
+class Loop {
+public:
+    Loop(Window& window, Engine& engine, const LoopHooks& hooks) : window(window), engine(engine), hooks(hooks) {}
+
+    void Run()
+    {
+        while (TakeEvents()) {
+            PlayFrame();
+            Rest();
+        }
+    }
+
+private:
+    /// False when it is time to quit.
+    bool TakeEvents()
+    {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT)
+                return false;
+            if (event.type == SDL_WINDOWEVENT)
+                OnWindowEvent(event.window.event);
+            else if (auto input = InputOf(event, window))
+                engine.Input().Post(std::move(*input));
+        }
+        return true;
+    }
+
+    void OnWindowEvent(Uint8 what)
+    {
+        if (what == SDL_WINDOWEVENT_FOCUS_LOST || what == SDL_WINDOWEVENT_MINIMIZED)
+            engine.Leave(Absence::windowInactive);
+        else if (what == SDL_WINDOWEVENT_FOCUS_GAINED || what == SDL_WINDOWEVENT_RESTORED)
+            engine.Return(Absence::windowInactive);
+        else if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED)
+            engine.MarkChanged();
+    }
+
+    void PlayFrame()
+    {
+        const auto previousStart = std::exchange(frameStart, SteadyClock::now());
+        const float seconds = RealSeconds(frameStart - previousStart).count();
+        engine.Display().Resize(window.PixelSize());
+        hooks.poll(seconds);
+        engine.Update(wasInBackground ? 0 : seconds);
+        if (engine.NeedsRedraw())
+            window.Present(engine);
+        engine.EndFrame();
+        FollowKeyboardFocus(engine, window);
+        wasInBackground = engine.IsInBackground();
+    }
+
+    void Rest() const
+    {
+        std::this_thread::sleep_for(TimeUntil(window.ShortestFrame()));
+        const auto idle = std::chrono::ceil<std::chrono::milliseconds>(TimeUntil(engine.SecondsUntilNextFrame()));
+        if (idle.count() > 0 && !hooks.isBusy())
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(idle.count()));
+    }
+
+    RealSeconds TimeUntil(float secondsAfterFrameStart) const
+    {
+        return RealSeconds(secondsAfterFrameStart) - (SteadyClock::now() - frameStart);
+    }
+
+    Window& window;
+    Engine& engine;
+    const LoopHooks& hooks;
+    SteadyClock::time_point frameStart = SteadyClock::now();
+    /// The time since such a frame was spent away, and is not game time.
+    bool wasInBackground = false;
+};
+
+} // namespace
+
+void RunLoop(Window& window, Engine& engine, const LoopHooks& hooks)
+{
+    if (const SpriteRef icon = Resources::LoadSprite("art/app_icon"))
+        window.SetIcon(icon->Pixels());
+    Loop(window, engine, hooks).Run();
+}
+
+} // namespace pennaro
