@@ -19,6 +19,18 @@ bool StaysInside(std::string_view name)
     return name.find('\0') == std::string_view::npos && std::ranges::all_of(Split(name, '/'), isPlain);
 }
 
+std::optional<std::string> FindIn(const std::vector<std::string>& folders, std::string_view name)
+{
+    if (!StaysInside(name))
+        return std::nullopt;
+    for (const std::string& folder : folders) {
+        std::error_code unreadable;
+        if (std::string path = (folder + '/').append(name); std::filesystem::is_regular_file(path, unreadable))
+            return path;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::vector<std::string> FoldersOfThisProgram()
@@ -36,19 +48,17 @@ void SetFolders(std::vector<std::string> folders)
 
 std::optional<std::string> Find(std::string_view name)
 {
-    if (!StaysInside(name))
-        return std::nullopt;
-    for (const std::string& folder : *assetFolders) {
-        std::error_code unreadable;
-        if (std::string path = (folder + '/').append(name); std::filesystem::is_regular_file(path, unreadable))
-            return path;
-    }
-    return std::nullopt;
+    return FindIn(*assetFolders, name);
 }
 
 std::optional<std::string> Read(std::string_view name)
 {
-    const auto path = Find(name);
+    return ReadFrom(*assetFolders, name);
+}
+
+std::optional<std::string> ReadFrom(const std::vector<std::string>& folders, std::string_view name)
+{
+    const auto path = FindIn(folders, name);
     std::ifstream file(path.value_or(""), std::ios::binary);
     if (!file)
         return std::nullopt;

@@ -41,17 +41,20 @@ constexpr Row ask_a_friend_text{
           "descargar -->",
     .pt = "🚩 Me ajude a adivinhar esta bandeira! 🧐 Empaquei no Pennaro! Você me ajuda a descobrir? Para baixar "
           "-->",
-    .ru = "🚩 Помоги угадать этот флаг! 🧐 Не могу пройти вопрос в Pennaro! Подскажешь ответ? "
+    .ru = "🚩 Помоги угадать этот флаг! 🧐 Не могу пройти вопрос в Pennaro! Подскажешь "
+          "ответ? "
           "Скачать "
           "-->",
     .pl = "🚩 Pomóż mi odgadnąć tę flagę! 🧐 Nie mogę ruszyć dalej w Pennaro! Pomożesz? Pobierz -->",
     .it =
         "🚩 Aiutami a indovinare questa bandiera! 🧐 Non riesco ad andare avanti in Pennaro! Mi dai una mano? Per "
         "scaricare -->",
-    .he = "🚩 עזרו לי לנחש את הדגל הזה! 🧐 נתקעתי ב-Pennaro! תוכלו לעזור לי לפתור? "
+    .he = "🚩 עזרו לי לנחש את הדגל הזה! 🧐 נתקעתי ב-Pennaro! תוכלו לעזור לי "
+          "לפתור? "
           "להורדה "
           "-->",
-    .ar = "🚩 ساعدني في تخمين هذا العلم! 🧐 لقد علقت في Pennaro! هل يمكنك مساعدتي؟ "
+    .ar = "🚩 ساعدني في تخمين هذا العلم! 🧐 لقد علقت في Pennaro! هل يمكنك "
+          "مساعدتي؟ "
           "للتنزيل "
           "-->",
     .ja = "🚩 この国旗を当てるのを手伝って！ 🧐 "

@@ -1,0 +1,140 @@
+#include "studio/studio.h"
+
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/resources/asset_files.h"
+#include "platform/clock.h"
+#include "studio/http_status.h"
+#include "studio/leaderboard_service.h"
+#include "studio/request_fields.h"
+#include "studio/studio_store.h"
+
+#include <nlohmann/json.hpp>
+
+namespace pennaro {
+namespace {
+
+HttpResponse Found(std::string body)
+{
+    return {.status = HttpStatus::kOk, .body = std::move(body)};
+}
+
+HttpResponse NotFound()
+{
+    return {.status = HttpStatus::kNotFound};
+}
+
+/// The name of the entry that a path picks directly inside a folder.
+std::optional<std::string_view> EntryOf(std::string_view folder, std::string_view path)
+{
+    if (!path.starts_with(folder) || path.find('/', folder.size()) != std::string_view::npos)
+        return std::nullopt;
+    return path.substr(folder.size());
+}
+
+} // namespace
+
+Studio::Studio(StudioSetup setup) : setup(std::move(setup)) {}
+
+Studio::~Studio() = default;
+
+HttpResponse Studio::Answer(const HttpRequest& request)
+{
+    if (!request.url.starts_with(kStudioAddress))
+        return NotFound();
+    if (request.body.size() > kLargestBody)
+        return {.status = HttpStatus::kTooLarge};
+
+    const std::string_view path = Split(std::string_view(request.url).substr(kStudioAddress.size()), '?').front();
+    try {
+        return request.method == HttpRequest::Method::get ? Get(path) : Post(path, request.body);
+    } catch (const BadRequest& mistake) {
+        return {.status = HttpStatus::kBadRequest, .body = mistake.what()};
+    } catch (const std::exception& failure) {
+        Log::Error("The studio could not answer: {}", failure.what());
+        return {.status = HttpStatus::kServerError};
+    }
+}
+
+HttpResponse Studio::Get(std::string_view path) const
+{
+    if (path == "get_time")
+        return Found(std::to_string(setup.clock.Now().unixSeconds));
+    if (path == "country" && !setup.country.empty())
+        return Found(setup.country);
+    if (path == "ping")
+        return Found("pong");
+    if (const auto name = EntryOf("images/", path))
+        return Picture(*name);
+    if (const auto id = EntryOf("documents/General/", path))
+        return Document(*id);
+    return NotFound();
+}
+
+HttpResponse Studio::Post(std::string_view path, std::string_view body)
+{
+    if (path.empty())
+        return ServeBatch(body);
+    if (const auto id = EntryOf("documents/WriteToUs/", path))
+        return TakeFeedback(*id, body);
+    return NotFound();
+}
+
+HttpResponse Studio::Picture(std::string_view name) const
+{
+    // Questions name their pictures "….jpg", but all are baked as PNG; the game tells the format from the bytes.
+    const std::string_view stem = name.substr(0, name.rfind('.'));
+    auto bytes = AssetFiles::ReadFrom(setup.assetFolders, fmt::format("Images/{}.png", stem));
+    return bytes ? Found(std::move(*bytes)) : NotFound();
+}
+
+HttpResponse Studio::Document(std::string_view id) const
+{
+    const auto text = AssetFiles::ReadFrom(setup.assetFolders, "db.json");
+    if (!text)
+        throw std::runtime_error("there is no db.json among the assets");
+
+    // Parsed for each request: a launch asks at most twice, and the tree is many times the size of the file.
+    const auto content = nlohmann::ordered_json::parse(*text);
+    const auto& collection = content.at("General");
+    const auto document = collection.find(std::string(id));
+    return document == collection.end() ? NotFound() : Found(document->dump());
+}
+
+HttpResponse Studio::TakeFeedback(std::string_view id, std::string_view body)
+{
+    const auto sentAt = ParseNumber<std::int64_t>(id);
+    if (!sentAt)
+        throw BadRequest("a message's id is its time in Unix seconds");
+
+    const nlohmann::json message = RequestFields::ParseObject(body);
+    const Feedback feedback{.sentAt = *sentAt,
+                            .language = RequestFields::ReadText(message, "Language"),
+                            .database = RequestFields::ReadText(message, "Database"),
+                            .text = RequestFields::ReadText(message, "Text", kLargestBody)};
+    Store().Keep(feedback);
+    return Found("");
+}
+
+HttpResponse Studio::ServeBatch(std::string_view body)
+{
+    const nlohmann::json envelope = RequestFields::ParseObject(body);
+    const auto requests = envelope.find("requests");
+    if (requests == envelope.end() || !requests->is_array())
+        throw BadRequest("requests is missing or not an array");
+
+    LeaderboardService service(Store(), setup.clock.Now().unixSeconds);
+    auto answers = nlohmann::json::array();
+    for (const nlohmann::json& request : *requests)
+        answers.push_back(service.Answer(request));
+    return Found(answers.dump());
+}
+
+StudioStore& Studio::Store()
+{
+    if (!store)
+        store = std::make_unique<StudioStore>(setup.databaseFile);
+    return *store;
+}
+
+} // namespace pennaro

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/http_client.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pennaro {
+
+class Clock;
+class StudioStore;
+
+struct StudioSetup {
+    /// A file in a folder that exists, or ":memory:".
+    std::string databaseFile;
+    /// Where "db.json" and "Images" are; earlier folders win.
+    std::vector<std::string> assetFolders;
+    const Clock& clock;
+    /// The answer to every country lookup; empty when it is not known.
+    std::string country;
+};
+
+/// The stand-in for the studio's servers: one function from request to response. Under kStudioAddress it serves
+///
+///     GET  get_time                   Unix seconds
+///     GET  country                    two letters
+///     GET  ping                       the connectivity probe
+///     GET  images/NAME                a question's picture
+///     GET  documents/General/ID       the settings or the levels
+///     POST documents/WriteToUs/ID     a player's message
+///     POST (the address itself)       a batch of leaderboard requests
+///
+/// It needs no engine, touches no file until a request wants one, and serves one caller at a time.
+class Studio {
+public:
+    static constexpr std::size_t kLargestBody = 64 * 1024;
+
+    explicit Studio(StudioSetup setup);
+    ~Studio();
+
+    /// Never throws: a bad request gets a 4xx and a failure of the studio's own a 500.
+    HttpResponse Answer(const HttpRequest& request);
+
+private:
+    HttpResponse Get(std::string_view path) const;
+    HttpResponse Post(std::string_view path, std::string_view body);
+    HttpResponse Picture(std::string_view name) const;
+    HttpResponse Document(std::string_view id) const;
+    HttpResponse TakeFeedback(std::string_view id, std::string_view body);
+    HttpResponse ServeBatch(std::string_view body);
+    StudioStore& Store();
+
+    StudioSetup setup;
+    std::unique_ptr<StudioStore> store;
+};
+
+} // namespace pennaro

@@ -1,0 +1,88 @@
+#include "studio/studio_server.h"
+
+#include "studio/http_status.h"
+#include "studio/studio.h"
+
+#include <fmt/core.h>
+#include <httplib.h>
+
+namespace pennaro {
+namespace {
+
+std::string StudioAddressOf(const httplib::Request& request)
+{
+    return std::string(kStudioAddress).append(request.path, 1);
+}
+
+/// The library's default would let a second studio share the port, and take half of the players.
+void ReuseAddressOnly(socket_t socket)
+{
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+int Bind(httplib::Server& server, const std::string& address, int port)
+{
+    server.set_socket_options(ReuseAddressOnly);
+    if (port == StudioServer::kAnyPort) {
+        if (const int chosen = server.bind_to_any_port(address); chosen > 0)
+            return chosen;
+    } else if (server.bind_to_port(address, port)) {
+        return port;
+    }
+    throw std::runtime_error(fmt::format("Cannot listen on {}:{}", address, port));
+}
+
+/// Keeps no more than the studio needs to see that a body is too large; the library has no limit for a chunked one.
+bool ReadBody(const httplib::ContentReader& reader, std::string& body)
+{
+    return reader([&body](const char* bytes, std::size_t count) {
+        if (body.size() <= Studio::kLargestBody)
+            body.append(bytes, count);
+        return true;
+    });
+}
+
+} // namespace
+
+StudioServer::StudioServer(Studio& studio, const std::string& address, int port)
+    : studio(studio), server(std::make_unique<httplib::Server>()), port(Bind(*server, address, port))
+{
+    // An idle connection would hold one of the few threads, and delay the stop.
+    server->set_keep_alive_max_count(1);
+    AddRoutes();
+    listener = std::jthread([this] { server->listen_after_bind(); });
+    // A stop that came before this would be missed.
+    while (!server->is_running())
+        std::this_thread::yield();
+}
+
+StudioServer::~StudioServer()
+{
+    server->stop();
+}
+
+void StudioServer::AddRoutes()
+{
+    server->Get("/.*", [this](const httplib::Request& request, httplib::Response& response) {
+        Relay({.url = StudioAddressOf(request)}, response);
+    });
+    server->Post("/.*", [this](const httplib::Request& request, httplib::Response& response,
+                               const httplib::ContentReader& reader) {
+        HttpRequest post{.url = StudioAddressOf(request), .method = HttpRequest::Method::post};
+        if (!request.is_multipart_form_data() && ReadBody(reader, post.body))
+            Relay(post, response);
+        else
+            response.status = HttpStatus::kBadRequest;
+    });
+}
+
+void StudioServer::Relay(const HttpRequest& request, httplib::Response& response)
+{
+    const std::scoped_lock lock(studioInUse);
+    HttpResponse answer = studio.Answer(request);
+    response.status = answer.status;
+    response.body = std::move(answer.body);
+}
+
+} // namespace pennaro

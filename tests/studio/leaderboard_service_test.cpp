@@ -1,0 +1,171 @@
+#include "studio/studio.h"
+#include "support/fakes/fake_clock.h"
+#include "support/temporary_folder.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+namespace pennaro {
+namespace {
+
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kAllTime = "19";
+constexpr const char* kWeek = "20";
+constexpr const char* kMonth = "21";
+
+class StudioLeaderboards : public testing::Test {
+protected:
+    StudioLeaderboards() { Restart(); }
+
+    void Restart() { studio.emplace(StudioSetup{.databaseFile = folder.Path() + "/studio.sqlite", .clock = clock}); }
+
+    json Send(const json& requests)
+    {
+        const json envelope{{"requests", requests}};
+        const HttpRequest post{
+            .url = std::string(kStudioAddress), .method = HttpRequest::Method::post, .body = envelope.dump()};
+        return json::parse(studio->Answer(post).body);
+    }
+
+    json Ask(json request)
+    {
+        request["id"] = "0";
+        return Send(json::array({request})).at(0).at("data");
+    }
+
+    std::string IdOf(const char* type)
+    {
+        return Ask({{"requestType", "getLeaderboardIdService"}, {"type", type}, {"leaderboardId", "0"}})
+            .at("leaderboardId");
+    }
+
+    json ScorePost(const std::string& user, int stars, int coins = 0, const char* country = "PE",
+                   const char* type = kWeek)
+    {
+        return {{"requestType", "updateLeaderboardQuiz"},
+                {"type", type},
+                {"userId", user},
+                {"amount", std::to_string(stars)},
+                {"seconderyAmount", std::to_string(coins)},
+                {"country", country},
+                {"metadata", "about " + user},
+                {"leaderboardId", IdOf(type)},
+                {"id", user}};
+    }
+
+    json Global(const std::string& user, const char* type = kWeek)
+    {
+        return Ask({{"requestType", "getLeaderboardQuiz"}, {"type", type}, {"userId", user}});
+    }
+
+    json Local(const std::string& user, const char* country)
+    {
+        return Ask(
+            {{"requestType", "getLocalLeaderboardQuiz"}, {"type", kWeek}, {"userId", user}, {"country", country}});
+    }
+
+    static std::vector<std::string> Users(const json& list)
+    {
+        std::vector<std::string> users;
+        for (const json& row : list.at("result"))
+            users.push_back(row.at("userId"));
+        return users;
+    }
+
+    TemporaryFolder folder;
+    FakeClock clock;
+    std::optional<Studio> studio;
+};
+
+TEST_F(StudioLeaderboards, APlayerAloneSeesTheirLatestScoreAlsoAfterARestart)
+{
+    EXPECT_EQ(Global("ana"), json::parse(R"({"result":[],"userResult":"-1"})"));
+    Ask(ScorePost("ana", 30));
+    Ask(ScorePost("ana", 12));
+    Restart();
+
+    EXPECT_EQ(Global("ana"), json::parse(R"({"userResult":"0",
+        "result":[{"userId":"ana","amount":"12","country":"PE","metadata":"about ana"}]})"));
+    EXPECT_THAT(Users(Global("ana", kMonth)), IsEmpty());
+}
+
+TEST_F(StudioLeaderboards, RanksByStarsThenCoinsAndEveryPlaceIsThatOfItsRow)
+{
+    Send({ScorePost("ana", 9, 500), ScorePost("ben", 10, 20, "FR"), ScorePost("cy", 10, 100), ScorePost("di", 9, 500)});
+
+    const std::vector<std::string> users = Users(Global("ana"));
+    EXPECT_THAT(users, ElementsAre("cy", "ben", "di", "ana"));
+    for (std::size_t place = 0; place < users.size(); ++place)
+        EXPECT_EQ(Global(users[place])["userResult"], std::to_string(place));
+
+    EXPECT_THAT(Users(Local("ana", "PE")), ElementsAre("cy", "di", "ana"));
+    EXPECT_EQ(Local("ana", "PE")["userResult"], "2");
+    EXPECT_EQ(Local("ben", "PE")["userResult"], "-1");
+}
+
+TEST_F(StudioLeaderboards, ListsTheBestHundredAndPlacesTheRest)
+{
+    json posts;
+    for (int stars = 0; stars < 130; ++stars)
+        posts.push_back(ScorePost(std::to_string(stars), stars));
+    Send(posts);
+
+    const json list = Global("4");
+    ASSERT_EQ(list["result"].size(), 100u);
+    EXPECT_EQ(Users(list).back(), "30");
+    EXPECT_EQ(list["userResult"], "125");
+}
+
+TEST_F(StudioLeaderboards, PeriodsTurnWithTheIsoWeekAndTheMonthInUtc)
+{
+    constexpr std::int64_t kMonday30December2024 = 1'735'516'800;
+    const auto idsAt = [this](std::int64_t seconds) {
+        clock.now = {kMonday30December2024 + seconds, -5 * 3600};
+        return IdOf(kWeek) + ' ' + IdOf(kMonth) + ' ' + IdOf(kAllTime);
+    };
+
+    EXPECT_EQ(idsAt(-1), "2024-W52 2024-12 all-time");
+    EXPECT_EQ(idsAt(0), "2025-W01 2024-12 all-time");
+    EXPECT_EQ(idsAt(2 * kSecondsPerDay), "2025-W01 2025-01 all-time");
+}
+
+TEST_F(StudioLeaderboards, ANewWeekStartsEmptyAndRefusesTheOldId)
+{
+    const json lastWeeks = ScorePost("ana", 30);
+    EXPECT_NE(Ask(lastWeeks)["message"], "wrong leaderboard id");
+    Ask(ScorePost("ana", 30, 0, "PE", kAllTime));
+    clock.Advance(7 * kSecondsPerDay);
+
+    EXPECT_EQ(Ask(lastWeeks), json({{"message", "wrong leaderboard id"}, {"leaderboardId", IdOf(kWeek)}}));
+    EXPECT_THAT(Users(Global("ana")), IsEmpty());
+    EXPECT_THAT(Users(Global("ana", kAllTime)), ElementsAre("ana"));
+}
+
+TEST_F(StudioLeaderboards, ABadRequestGetsAnErrorAndTheRestOfItsBatchIsServed)
+{
+    const json spoilers[] = {{{"requestType", "dropTables"}},
+                             {{"type", "22"}},
+                             {{"userId", ""}},
+                             {{"amount", "many"}},
+                             {{"amount", 7}},
+                             {{"country", nullptr}},
+                             {{"metadata", std::string(5000, 'x')}}};
+    for (const json& spoiler : spoilers) {
+        json bad = ScorePost("eve", 99);
+        bad.merge_patch(spoiler);
+        const json answers = Send({bad, "no object", ScorePost("ana", 1)});
+
+        EXPECT_EQ(answers[0].at("id"), "eve");
+        EXPECT_TRUE(answers[0].contains("errorId") && answers[1].contains("errorId")) << spoiler;
+        EXPECT_FALSE(answers[2].contains("errorId"));
+    }
+    EXPECT_THAT(Users(Global("ana")), ElementsAre("ana"));
+}
+
+} // namespace
+} // namespace pennaro
