@@ -1,10 +1,10 @@
 #include "engine/text/lettering.h"
 
+#include "engine/core/fingerprint.h"
 #include "engine/text/glyphs.h"
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 
 namespace pennaro {
 namespace {
@@ -65,14 +65,12 @@ Rect InkArea(const Design& design)
 
 std::uint64_t KeyOf(const Design& design)
 {
-    std::string bytes;
-    const auto append = [&bytes](auto values) {
-        bytes.append(reinterpret_cast<const char*>(values.data()), values.size_bytes());
-    };
-    append(std::span(&design.fontSize, 1));
-    append(std::span(design.letters));
-    append(std::span(design.coats));
-    return std::hash<std::string>()(bytes);
+    std::uint64_t key = Fingerprint(design.fontSize);
+    for (const auto& [character, pen] : design.letters)
+        key = Fingerprint(key, character, pen.x, pen.y);
+    for (const auto& [color, outline, offset] : design.coats)
+        key = Fingerprint(key, color.r, color.g, color.b, color.a, outline, offset.x, offset.y);
+    return key;
 }
 
 /// Coverage adds up, so that joined letters show no seam where each covers a part of a pixel.

@@ -7,7 +7,8 @@
 namespace pennaro {
 
 /// A field that the player types into. It shows its content in the descendant named "text", and the one named
-/// "placeholder", if there is one, while it is empty.
+/// "placeholder", if there is one, while it is empty. The caret is drawn below the descendants, so a background
+/// belongs on this node or behind it.
 class TextInput : public KeyHandler {
 public:
     explicit TextInput(Binding& binding);
