@@ -31,6 +31,8 @@ public:
     /// In the system browser.
     virtual void OpenUrl(std::string_view url) = 0;
     virtual bool IsAppInstalled(std::string_view packageId) = 0;
+    virtual bool HasPermission(std::string_view permission) const = 0;
+    virtual void AskForPermission(std::string_view permission) = 0;
 };
 
 } // namespace pennaro

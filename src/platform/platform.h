@@ -2,6 +2,8 @@
 
 namespace pennaro {
 
+class AdConsent;
+class AdSdk;
 class Analytics;
 class AppReview;
 class Clock;
@@ -26,6 +28,8 @@ public:
     /// Whether something is under way that wants Poll soon, so that the loop must not rest.
     virtual bool IsBusy() const = 0;
 
+    virtual AdConsent& Consent() = 0;
+    virtual AdSdk& Ads() = 0;
     virtual Analytics& Events() = 0;
     virtual AppReview& Review() = 0;
     virtual Clock& Time() = 0;

@@ -18,6 +18,8 @@ public:
                     .applicationId = "com.pennaro.raduvu"};
     std::set<std::string> installedApps;
     std::vector<std::string> openedUrls;
+    std::set<std::string> permissions;
+    std::vector<std::string> permissionsAskedFor;
     std::string clipboard;
     bool matchesDisplayRate = false;
     bool staysAwake = false;
@@ -28,6 +30,8 @@ public:
     void CopyToClipboard(std::string_view text) override { clipboard = text; }
     void OpenUrl(std::string_view url) override { openedUrls.emplace_back(url); }
     bool IsAppInstalled(std::string_view packageId) override { return installedApps.contains(std::string(packageId)); }
+    bool HasPermission(std::string_view name) const override { return permissions.contains(std::string(name)); }
+    void AskForPermission(std::string_view name) override { permissionsAskedFor.emplace_back(name); }
 };
 
 } // namespace pennaro

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "support/fakes/fake_ads.h"
+#include "support/fakes/fake_consent.h"
 #include "support/fakes/fake_analytics.h"
 #include "support/fakes/fake_clock.h"
 #include "support/fakes/fake_cloud.h"
@@ -24,6 +26,8 @@ public:
     void Poll(float realSeconds) override;
     bool IsBusy() const override;
 
+    AdConsent& Consent() override { return consent; }
+    AdSdk& Ads() override { return ads; }
     Analytics& Events() override { return analytics; }
     AppReview& Review() override { return review; }
     Clock& Time() override { return clock; }
@@ -40,6 +44,8 @@ public:
     FakeFiles files;
     FakeHttp http;
     FakeCloud cloud{http, later};
+    FakeAds ads{later};
+    FakeConsent consent{later};
     FakeAnalytics analytics;
     FakeCrashes crashes;
     FakeDevice device;

@@ -1,0 +1,29 @@
+#include "platform/desktop/desktop_platform.h"
+
+#include "platform/desktop/machine_info.h"
+
+namespace pennaro {
+
+DesktopPlatform::DesktopPlatform(DesktopOptions options)
+    : files(options.dataFolder), device(DescribeMachine(files, std::move(options.appVersion)), launcher),
+      http(std::move(options.studio), later)
+{
+}
+
+DesktopPlatform::~DesktopPlatform() = default;
+
+void DesktopPlatform::Poll(float realSeconds)
+{
+    later.Run();
+    http.Poll();
+    files.Poll();
+    launcher.Poll();
+    overlays.Poll(realSeconds);
+}
+
+bool DesktopPlatform::IsBusy() const
+{
+    return !later.IsEmpty() || http.IsBusy() || files.IsBusy() || overlays.IsBusy();
+}
+
+} // namespace pennaro

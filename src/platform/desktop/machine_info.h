@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/device.h"
+
+namespace pennaro {
+
+class FileSystem;
+
+/// On the first call for a data folder, this makes the device id and keeps it there.
+DeviceInfo DescribeMachine(FileSystem& files, std::string appVersion);
+
+} // namespace pennaro
