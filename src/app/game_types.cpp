@@ -2,12 +2,20 @@
 
 #include "data/save/save_manager.h"
 #include "engine/markup/component_types.h"
+#include "platform/desktop/overlays/share_overlay.h"
+#include "platform/desktop/overlays/video_overlay.h"
 
 // A scene file names a component as the code does.
 #define ADD_TYPE(Type) ComponentTypes::Add<Type>(#Type)
 
 namespace pennaro {
 namespace {
+
+void AddOverlayTypes()
+{
+    ADD_TYPE(ShareOverlay);
+    ADD_TYPE(VideoOverlay);
+}
 
 void AddProcessWideTypes()
 {
@@ -24,6 +32,7 @@ void AddMetaTypes() {}
 
 void AddGameTypes()
 {
+    AddOverlayTypes();
     AddProcessWideTypes();
     AddShellTypes();
     AddGameplayTypes();

@@ -41,10 +41,12 @@ constexpr Row ask_a_friend_text{
           "descargar -->",
     .pt = "🚩 Me ajude a adivinhar esta bandeira! 🧐 Empaquei no Pennaro! Você me ajuda a descobrir? Para baixar "
           "-->",
-    .ru = "🚩 Помоги угадать этот флаг! 🧐 Не могу пройти вопрос в Pennaro! Подскажешь "
-          "ответ? "
-          "Скачать "
-          "-->",
+    .ru =
+        "🚩 Помоги угадать этот флаг! 🧐 Не могу пройти вопрос в Pennaro! "
+        "Подскажешь "
+        "ответ? "
+        "Скачать "
+        "-->",
     .pl = "🚩 Pomóż mi odgadnąć tę flagę! 🧐 Nie mogę ruszyć dalej w Pennaro! Pomożesz? Pobierz -->",
     .it =
         "🚩 Aiutami a indovinare questa bandiera! 🧐 Non riesco ad andare avanti in Pennaro! Mi dai una mano? Per "

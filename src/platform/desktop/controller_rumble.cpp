@@ -14,11 +14,16 @@ struct Rumble {
 Rumble RumbleOf(HapticPreset preset)
 {
     switch (preset) {
-    case HapticPreset::selection: return {0, 0x4000, 30};
-    case HapticPreset::success: return {0x3000, 0xA000, 160};
-    case HapticPreset::failure: return {0xC000, 0x4000, 260};
-    case HapticPreset::lightImpact: return {0x2000, 0x5000, 50};
-    case HapticPreset::mediumImpact: return {0x7000, 0x7000, 90};
+    case HapticPreset::selection:
+        return {0, 0x4000, 30};
+    case HapticPreset::success:
+        return {0x3000, 0xA000, 160};
+    case HapticPreset::failure:
+        return {0xC000, 0x4000, 260};
+    case HapticPreset::lightImpact:
+        return {0x2000, 0x5000, 50};
+    case HapticPreset::mediumImpact:
+        return {0x7000, 0x7000, 90};
     }
     return {};
 }

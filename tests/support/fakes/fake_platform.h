@@ -2,10 +2,10 @@
 
 #include "platform/platform.h"
 #include "support/fakes/fake_ads.h"
-#include "support/fakes/fake_consent.h"
 #include "support/fakes/fake_analytics.h"
 #include "support/fakes/fake_clock.h"
 #include "support/fakes/fake_cloud.h"
+#include "support/fakes/fake_consent.h"
 #include "support/fakes/fake_crashes.h"
 #include "support/fakes/fake_device.h"
 #include "support/fakes/fake_files.h"

@@ -1,8 +1,6 @@
 #include "platform/desktop/overlays/share_overlay.h"
 
 #include "engine/resources/sprite.h"
-#include "engine/widgets/image.h"
-#include "engine/widgets/text.h"
 #include "platform/share_sheet.h"
 
 namespace pennaro {

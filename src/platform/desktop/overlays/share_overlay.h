@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "platform/desktop/overlays/overlay.h"
 
 namespace pennaro {
 
-class Image;
-class Text;
 struct ShareContent;
 
 /// Shows what is about to be shared, and asks for a yes.

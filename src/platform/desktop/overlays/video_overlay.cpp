@@ -1,7 +1,5 @@
 #include "platform/desktop/overlays/video_overlay.h"
 
-#include "engine/widgets/text.h"
-
 #include <algorithm>
 #include <cmath>
 

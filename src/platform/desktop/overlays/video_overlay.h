@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/widgets/text.h"
 #include "platform/desktop/overlays/overlay.h"
 
 namespace pennaro {
-
-class Text;
 
 /// What stands in for an ad: a short countdown that closes itself.
 class VideoOverlay : public Overlay {
