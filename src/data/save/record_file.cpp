@@ -17,8 +17,7 @@ std::string TextOf(const Json& value)
 
 bool ParseBool(std::string text)
 {
-    for (char& letter : text)
-        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    text = ToLowerAscii(text);
     Serializer::Expect(text == "true" || text == "false", "true or false");
     return text == "true";
 }

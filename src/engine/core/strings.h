@@ -21,6 +21,9 @@ std::vector<std::string_view> Words(std::string_view text);
 
 std::string ReplaceAll(std::string text, std::string_view what, std::string_view with);
 
+/// Changes only the letters A to Z, whatever the locale.
+std::string ToLowerAscii(std::string_view text);
+
 /// The number that is the whole of the text, whatever the locale; none when it is no such number or out of range.
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text)
