@@ -9,4 +9,7 @@ namespace pennaro::OfflineData {
 /// `LoaderHooks::contentReady` in a later frame.
 void OfflineMode(std::string databaseName);
 
+/// `OfflineMode` for the database that the player is on.
+void LoadCurrentDataBase();
+
 } // namespace pennaro::OfflineData

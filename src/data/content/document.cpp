@@ -1,0 +1,15 @@
+#include "data/content/document.h"
+
+#include <nlohmann/json.hpp>
+
+namespace pennaro {
+
+Json ParseDocument(std::string_view text)
+{
+    Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!document.is_object())
+        throw DocumentError(text.empty() ? "there is no such document" : "it is not a JSON object");
+    return document;
+}
+
+} // namespace pennaro
