@@ -1,0 +1,103 @@
+#include "data/pictures/picture_source.h"
+
+#include "data/pictures/picture_files.h"
+#include "engine/core/log.h"
+#include "engine/resources/picture.h"
+#include "engine/resources/resources.h"
+#include "platform/http_client.h"
+#include "platform/platform.h"
+
+namespace pennaro {
+namespace {
+
+constexpr int kTimeoutSeconds = 5;
+constexpr int kJpegQuality = 75;
+
+Pending<HttpResponse> Fetch(std::string url)
+{
+    Pending<HttpResponse> response;
+    ThePlatform().Http().Send({.url = std::move(url), .timeoutSeconds = kTimeoutSeconds}, response.Resolver());
+    return response;
+}
+
+std::optional<Picture> PictureIn(const HttpResponse& response)
+{
+    return response.Succeeded() ? DecodePicture(response.body) : std::nullopt;
+}
+
+std::string Encode(const Picture& picture, PictureEncoding encoding)
+{
+    return encoding == PictureEncoding::png ? EncodePng(picture) : EncodeJpeg(picture, kJpegQuality);
+}
+
+// Decoding, making the sprite and showing it each get a frame of their own.
+Task CreateSpriteAsync(Picture picture, SpriteRef& sprite)
+{
+    co_await NextFrame();
+    sprite = Sprite::FromPicture(std::move(picture));
+    co_await NextFrame();
+}
+
+Task ReadImageFromDisk(PictureSource source, PictureCallback onLoaded)
+{
+    const auto reading = Fetch("file://" + PictureFiles::SaveFolderPath() + source.fileName);
+    const HttpResponse response = co_await reading;
+    std::optional<Picture> picture = PictureIn(response);
+    if (!picture) {
+        Log::Error("The stored picture {} cannot be read: {}", source.fileName,
+                   response.Succeeded() ? "it does not decode" : response.error);
+        co_return;
+    }
+    SpriteRef sprite;
+    co_await CreateSpriteAsync(std::move(*picture), sprite);
+    onLoaded(sprite, PictureOrigin::download);
+}
+
+Task DownloadImageCoroutine(PictureSource source, PictureCallback onLoaded)
+{
+    const auto download = Fetch(source.hostAddress + source.fileName);
+    const HttpResponse response = co_await download;
+    const std::optional<Picture> picture = PictureIn(response);
+    if (!picture)
+        co_return;
+    SpriteRef sprite;
+    co_await CreateSpriteAsync(*picture, sprite);
+    PictureFiles::WriteImageToDisk(source.fileName, Encode(*picture, source.encoding));
+    onLoaded(sprite, PictureOrigin::download);
+}
+
+Task DownloadImageCoroutineBackground(PictureSource source)
+{
+    const auto download = Fetch(source.hostAddress + source.fileName);
+    HttpResponse response = co_await download;
+    if (PictureIn(response))
+        PictureFiles::WriteImageToDisk(source.fileName, std::move(response.body));
+}
+
+} // namespace
+
+Task LoadPicture(PictureSource source, PictureCallback onLoaded)
+{
+    if (!PictureFiles::IsSafeName(source.fileName))
+        co_return;
+    const SpriteRef resource = co_await Resources::LoadSpriteAsync(source.resourcePath);
+    if (resource)
+        onLoaded(resource, PictureOrigin::resources);
+    else if (PictureFiles::Exists(source.fileName))
+        co_await ReadImageFromDisk(source, onLoaded);
+    else if (IsWebAddress(source.hostAddress))
+        co_await DownloadImageCoroutine(source, onLoaded);
+}
+
+Task PrefetchPicture(PictureSource source, PictureCallback onLoaded)
+{
+    if (!PictureFiles::IsSafeName(source.fileName))
+        co_return;
+    const SpriteRef resource = co_await Resources::LoadSpriteAsync(source.resourcePath);
+    if (resource)
+        onLoaded(resource, PictureOrigin::resources);
+    else if (!PictureFiles::Exists(source.fileName) && IsWebAddress(source.hostAddress))
+        co_await DownloadImageCoroutineBackground(source);
+}
+
+} // namespace pennaro
