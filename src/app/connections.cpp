@@ -1,7 +1,25 @@
 #include "app/connections.h"
 
-namespace pennaro {
+#include "data/save/save_manager.h"
+#include "services/analytics/events_manager.h"
 
-void ConnectFolders([[maybe_unused]] const Object& owner) {}
+namespace pennaro {
+namespace {
+
+void ConnectSaveEvents(const Object& owner)
+{
+    using namespace EventsManager;
+    SaveManager::loadedFromNewFile.Connect(owner, [] { LogEventWithOutParameters(EventErrorLoadFromNewFile); });
+    SaveManager::loadedFromExtraFile.Connect(owner, [] { LogEventWithOutParameters(EventErrorLoadFromExtraFile); });
+    SaveManager::filesNotFound.Connect(owner, [] { LogEventWithOutParameters(EventErrorFilesNotFound); });
+    SaveManager::saveFailed.Connect(owner, LogEventErrorWhileSaving);
+}
+
+} // namespace
+
+void ConnectFolders(const Object& owner)
+{
+    ConnectSaveEvents(owner);
+}
 
 } // namespace pennaro
