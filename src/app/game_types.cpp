@@ -2,6 +2,7 @@
 
 #include "data/save/save_manager.h"
 #include "engine/markup/component_types.h"
+#include "meta/leaderboard/quillmere_api.h"
 #include "platform/desktop/overlays/share_overlay.h"
 #include "platform/desktop/overlays/video_overlay.h"
 
@@ -19,6 +20,7 @@ void AddOverlayTypes()
 
 void AddProcessWideTypes()
 {
+    ADD_TYPE(QuillmereApi);
     ADD_TYPE(SaveManager);
 }
 

@@ -34,11 +34,16 @@ protected:
     /// Notes each call as "name node" or "name node failed".
     QuillmereApi::OnFinish Listener(std::string name)
     {
-        return [this, name](const Json& node, bool error) { heard.push_back(name + ' ' + node.dump() + (error ? " failed" : "")); };
+        return [this, name](const Json& node, bool error) {
+            heard.push_back(name + ' ' + node.dump() + (error ? " failed" : ""));
+        };
     }
 
     void Ask(std::string name) { QuillmereApi::Get().GetGlobalLeaderboard(kWeek, Listener(std::move(name))); }
-    void ServerAnswers(std::string body, int status = 200) { platform.http.Answer("", {.status = status, .body = std::move(body)}); }
+    void ServerAnswers(std::string body, int status = 200)
+    {
+        platform.http.Answer("", {.status = status, .body = std::move(body)});
+    }
     Json LastBatch() const { return Json::parse(platform.http.requests.back().body).at("requests"); }
 
     std::string PostedMetadata()
@@ -71,15 +76,16 @@ TEST_F(LeaderboardClient, RequestsOfOneFrameTravelTogetherInTheServersFormat)
     const HttpRequest& post = platform.http.requests[0];
     EXPECT_EQ(post.method, HttpRequest::Method::post);
     EXPECT_EQ(post.contentType, "application/json");
-    EXPECT_EQ(post.body,
+    EXPECT_EQ(
+        post.body,
         R"({"packageName":"ANDROID_com.pennaro.raduvu","version":"1.31.0","playerId":"me","userType":"regular",)"
         R"("countryCode":"PE","requests":[)"
         R"({"requestType":"getLeaderboardQuiz","type":"19","userId":"me","id":"0"},)"
         R"({"requestType":"getLocalLeaderboardQuiz","type":"20","userId":"me","country":"WW","id":"1"},)"
         R"({"requestType":"getLeaderboardIdService","type":"21","leaderboardId":"june","id":"2"},)"
         R"({"requestType":"updateLeaderboardQuiz","type":"20","userId":"me","amount":"27","seconderyAmount":"340",)"
-        R"("country":"WW","metadata":"{\"user_name\":\")" + player.userName +
-        R"(\",\"is_vip\":\"True\"}","leaderboardId":"week","id":"3"}]})");
+        R"("country":"WW","metadata":"{\"user_name\":\")" +
+            player.userName + R"(\",\"is_vip\":\"True\"}","leaderboardId":"week","id":"3"}]})");
 }
 
 TEST_F(LeaderboardClient, MetadataDropsTheStatisticsAtNinetyFiveCharacters)
@@ -92,7 +98,8 @@ TEST_F(LeaderboardClient, MetadataDropsTheStatisticsAtNinetyFiveCharacters)
     player.rewardedCounter = 5;
     player.totalCoinsSpend = 600;
     player.invitedFriends = 7;
-    EXPECT_EQ(PostedMetadata(),
+    EXPECT_EQ(
+        PostedMetadata(),
         R"({"user_name":"Éa","is_vip":"True","open":"1700000000","version":"1.0.0","ltv":"1.234568","ad":"0",)"
         R"("purchas":"0","db":"data_worldwide","lang":"en","inter":"4","reward":"5","coins":"600","invites":"7"})");
 

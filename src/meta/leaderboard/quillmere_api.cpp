@@ -154,7 +154,7 @@ std::string QuillmereApi::BodyOf(const Batch& batch)
     Json envelope = GetCommonData();
     for (const Request& request : batch)
         envelope["requests"].push_back(request.data);
-    return WireFormat::ToText(envelope);
+    return Utilities::ConvertToJsonString(envelope);
 }
 
 bool QuillmereApi::Dispatch(const Batch& batch, std::string_view answer)

@@ -53,7 +53,7 @@ std::string MetadataText(const GameData& player)
 {
     Json metadata = Identity(player);
     metadata.update(Statistics(player));
-    return ToText(FitsItsField(metadata) ? metadata : Identity(player));
+    return Utilities::ConvertToJsonString(FitsItsField(metadata) ? metadata : Identity(player));
 }
 
 } // namespace
@@ -73,7 +73,8 @@ Json LocalListRequest(int type, const std::string& userId)
 
 Json PeriodIdRequest(int type, const std::string& leaderboardId)
 {
-    return {{"requestType", "getLeaderboardIdService"}, {"type", std::to_string(type)}, {"leaderboardId", leaderboardId}};
+    return {
+        {"requestType", "getLeaderboardIdService"}, {"type", std::to_string(type)}, {"leaderboardId", leaderboardId}};
 }
 
 Json ScoreRequest(int type, const std::string& userId, const std::string& leaderboardId, int stars)
@@ -93,11 +94,6 @@ std::string AnsweredId(const Json& element)
 {
     const Json& id = element.at("id");
     return id.is_number() ? id.dump() : id.get<std::string>();
-}
-
-std::string ToText(const Json& node)
-{
-    return node.dump(/*indent=*/-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
 }
 
 } // namespace pennaro::WireFormat

@@ -16,7 +16,4 @@ Json ScoreRequest(int type, const std::string& userId, const std::string& leader
 /// The id of the request that an element of an answer belongs to. Throws when it has none.
 std::string AnsweredId(const Json& element);
 
-/// A stray byte in a player's name becomes U+FFFD.
-std::string ToText(const Json& node);
-
 } // namespace pennaro::WireFormat

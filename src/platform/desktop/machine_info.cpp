@@ -43,12 +43,13 @@ std::string KeptDeviceId(FileSystem& files)
     return fresh;
 }
 
-std::string SystemLanguage()
+/// One part of the user's first locale, if it is a two-letter code.
+std::optional<std::string> LocaleCode(const char* SDL_Locale::*part)
 {
     SDL_Locale* locales = SDL_GetPreferredLocales();
-    const std::string language = locales && locales->language ? locales->language : "";
+    const std::string code = locales && locales->*part ? locales->*part : "";
     SDL_free(locales);
-    return language.size() == 2 ? language : "en";
+    return code.size() == 2 ? std::optional(code) : std::nullopt;
 }
 
 } // namespace
@@ -61,9 +62,14 @@ DeviceInfo DescribeMachine(FileSystem& files, std::string appVersion)
             .model = fmt::format("Desktop {}", system.machine),
             .name = system.nodename,
             .osVersion = fmt::format("{} {}", system.sysname, system.release),
-            .systemLanguage = SystemLanguage(),
+            .systemLanguage = LocaleCode(&SDL_Locale::language).value_or("en"),
             .appVersion = std::move(appVersion),
             .applicationId = std::string(kApplicationId)};
+}
+
+std::string MachineCountry()
+{
+    return LocaleCode(&SDL_Locale::country).value_or("");
 }
 
 } // namespace pennaro
