@@ -1,5 +1,5 @@
-#include "engine/draw/painter.h"
 #include "engine/widgets/recycling_list.h"
+#include "support/blank_painter.h"
 #include "support/stage.h"
 
 #include <gmock/gmock.h>
@@ -35,10 +35,7 @@ TEST(Layouts, PlaceTheirActiveChildren)
 
 TEST(Layouts, AnUnchangedScreenIsNotDrawnAgain)
 {
-    struct : Painter {
-        void Draw(const Artwork&, const Rect&, const Placement&) override {}
-        void Fill(Color, const Rect&, const Placement&) override {}
-    } painter;
+    BlankPainter painter;
     Stage stage;
     Node& row = stage.Build(R"(<Row stretch="33.3" spacing="0.7"><Node anchor="top" size="10.1"/><Node/></Row>)");
     stage.Frame();

@@ -3,6 +3,7 @@
 #include "data/game_data.h"
 #include "engine/markup/component_types.h"
 #include "studio/studio.h"
+#include "support/blank_painter.h"
 #include "support/fakes/fake_platform.h"
 #include "support/stage.h"
 
@@ -120,6 +121,8 @@ TEST_F(LeaderboardClient, TheNextBatchWaitsOutTheSecondButNotTheAnswer)
     Ask("c");
     Wait(0.02f);
     EXPECT_THAT(platform.http.requests, SizeIs(1));
+    BlankPainter painter;
+    stage.engine.Draw(painter);
     EXPECT_NEAR(stage.engine.SecondsUntilNextFrame(), 0.08f, 0.001f);
 
     Wait(0.1f);
