@@ -5,6 +5,7 @@
 #include "meta/leaderboard/quillmere_api.h"
 #include "platform/desktop/overlays/share_overlay.h"
 #include "platform/desktop/overlays/video_overlay.h"
+#include "services/ads/google_ad_mob_controller.h"
 
 // A scene file names a component as the code does.
 #define ADD_TYPE(Type) ComponentTypes::Add<Type>(#Type)
@@ -22,6 +23,7 @@ void AddProcessWideTypes()
 {
     ADD_TYPE(QuillmereApi);
     ADD_TYPE(SaveManager);
+    ADD_TYPE(GoogleAdMobController);
 }
 
 void AddShellTypes() {}

@@ -31,7 +31,7 @@ void VideoOverlay::ShowProgress()
 {
     rays->SetRotation(played * kRayDegreesPerSecond);
     mascot->SetRotation(std::sin(played * kSwayRadiansPerSecond) * kSwayDegrees);
-    progress->SetAnchors({0, 0}, {played / length, 1});
+    progress->SetFillAmount(played / length);
     countdown->SetText(std::to_string(static_cast<int>(std::ceil(length - played))));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "platform/desktop/overlays/overlay.h"
 
@@ -20,7 +21,7 @@ private:
 
     Handle<Node> rays = Widget("rays");
     Handle<Node> mascot = Widget("mascot");
-    Handle<Node> progress = Widget("progress");
+    Handle<Image> progress = Widget<Image>("progress");
     Handle<Text> countdown = Widget<Text>("countdown");
     float length = Value<float>("seconds");
     float played = 0;
