@@ -8,8 +8,8 @@
 namespace pennaro {
 namespace {
 
-/// The text of the shipped level document with its content so many times over.
-std::string RepeatedContent(std::int64_t copies)
+/// The shipped level document with its content so many times over.
+Json RepeatedContent(std::int64_t copies)
 {
     constexpr int kNumbersPerCopy = 100'000;
     const Json shipped = ParseDocument(AssetFiles::Read("db.json").value())["General"]["data_worldwide"];
@@ -21,18 +21,27 @@ std::string RepeatedContent(std::int64_t copies)
                     entry[key] = entry[key].get<int>() ^ (copy * kNumbersPerCopy);
                 document[list.key()].push_back(std::move(entry));
             }
-    return document.dump();
+    return document;
 }
 
-/// From the document's text to the merged record.
+void ParseContent(benchmark::State& state)
+{
+    const PlatformStage world;
+    const std::string text = RepeatedContent(state.range(0)).dump();
+    for ([[maybe_unused]] auto iteration : state)
+        benchmark::DoNotOptimize(ParseDocument(text));
+}
+BENCHMARK(ParseContent)->ArgName("copies")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+/// Checking the document is included.
 void MergeContent(benchmark::State& state)
 {
     const PlatformStage world;
-    const std::string text = RepeatedContent(state.range(0));
+    const Json document = RepeatedContent(state.range(0));
     LevelsDataBase record;
-    ContentDocuments::FillLevels(record, ReadLevelDocument(ParseDocument(text)), {});
+    ContentDocuments::FillLevels(record, ReadLevelDocument(document), {});
     for ([[maybe_unused]] auto iteration : state)
-        ContentDocuments::MergeLevels(record, ReadLevelDocument(ParseDocument(text)), {});
+        ContentDocuments::MergeLevels(record, ReadLevelDocument(document), {});
     state.counters["levels"] = static_cast<double>(record.levelProgresses.size());
 }
 BENCHMARK(MergeContent)->ArgName("copies")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
