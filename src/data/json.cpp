@@ -1,6 +1,8 @@
 #include "data/json.h"
 
-#include "data/save/serializer.h"
+#include "data/save/text_reader.h"
+
+#include <nlohmann/json.hpp>
 
 namespace pennaro {
 
@@ -19,7 +21,7 @@ bool LooseMap::operator==(const LooseMap& other) const
 template <class Value>
 OrderedMap<Value> Utilities::ToDictionary(const Json& object)
 {
-    return Serializer::Read<OrderedMap<Value>>(object);
+    return Serializer::TextReader::ReadParsed<OrderedMap<Value>>(object);
 }
 
 template OrderedMap<int> Utilities::ToDictionary(const Json&);

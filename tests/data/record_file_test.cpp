@@ -102,7 +102,7 @@ TEST(RecordFile, AwkwardValuesReadBackEqual)
     player.totalAdRevenue = std::numeric_limits<float>::infinity();
     player.countryCode = "\xFF";
     player.heartNotificationObjects = {{1, 2, 3, true}};
-    player.ourGamesObject = {{"com.pennaro.other", true}};
+    player.ourGamesObject = {{"com.\"pennaro\"\n", true}};
 
     GameData loaded;
     EXPECT_THAT(loaded.LoadSaveData(Json::parse(FileOf(player))), IsEmpty());
@@ -130,6 +130,20 @@ TEST(RecordFile, EachFieldIsReadFromItsTextOrKeepsItsDefault)
     expected.isSoundOn = false;
     expected.weekId = "7";
     EXPECT_EQ(FileOf(player), FileOf(expected));
+}
+
+TEST(RecordFile, NestedTextsSkipUnknownKeysAndRefuseValuesOfTheWrongKind)
+{
+    GameData player;
+    player.LoadSaveData({{"level_data_base", R"([{"later":{"stars":1,"more":[[2],{}]},"version":3}])"}});
+    EXPECT_EQ(player.levelsDataBase.at(0).stars, 0);
+    EXPECT_EQ(player.levelsDataBase.at(0).version, 3);
+
+    for (const char* tree : {"{}", "[1]", "[[]]", R"([{"stars":[]}])", R"([{"stars":"many"}])", "[] []",
+                             R"([{"championObjectQuestionList":[{"word":["AB"]}]}])",
+                             R"([{"championObjectQuestionList":[{"paintFlagAnswer":{"top":{}}}]}])"})
+        EXPECT_THAT(player.LoadSaveData({{"level_data_base", tree}}), ElementsAre("level_data_base")) << tree;
+    EXPECT_EQ(player.levelsDataBase.at(0).version, 3);
 }
 
 TEST(RecordFile, LooseSettingsKeepKeysThatTheGameDoesNotKnow)

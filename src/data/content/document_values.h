@@ -1,7 +1,9 @@
 #pragma once
 
 #include "data/content/document.h"
-#include "data/save/serializer.h"
+#include "data/save/text_reader.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -29,7 +31,7 @@ T Required(const Json& map, std::string_view key)
     if (!std::same_as<T, LooseMap> && std::any_of(value.begin(), value.end(), std::mem_fn(&Json::is_null)))
         Refuse(key, "holds a null");
     try {
-        return Serializer::Read<T>(value);
+        return Serializer::TextReader::ReadParsed<T>(value);
     } catch (const std::exception&) {
         Refuse(key, "is of the wrong kind");
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/game_data.h"
-#include "data/save/serializer.h"
+#include "data/save/fields.h"
 
 // The keys of the records inside the player record, in the order of the file.
 namespace pennaro::Serializer {

@@ -4,6 +4,12 @@
 
 namespace pennaro::RecordFile {
 
+const Json* GetData(const Json& file, std::string_view key)
+{
+    const auto value = file.find(key);
+    return value == file.end() || value->is_null() ? nullptr : &*value;
+}
+
 Json WriteFloat(float number)
 {
     // JSON has no infinity, and one such total must not cost the player the whole save.
