@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/ordered_map.h"
 #include "localisation/rows.h"
 
-#include <map>
 #include <string>
 
 namespace pennaro {
@@ -37,7 +37,7 @@ std::string FixRTLNumbers(std::string_view rtl);
 /// For a text of the content that is already in the current language.
 void ShowContentText(Text& widget, std::string_view text);
 /// Takes the current language's text; without one, the "en" text is shown as it stands.
-void ShowContentText(Text& widget, const std::map<std::string, std::string>& textByLanguageCode);
+void ShowContentText(Text& widget, const LanguageTexts& texts);
 
 /// What the language's own speakers call it.
 std::string_view NativeName(GameLanguage language);
