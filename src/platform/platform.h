@@ -13,6 +13,8 @@ class Device;
 class FileSystem;
 class Haptics;
 class HttpClient;
+class LocalNotifications;
+class PushMessages;
 class ShareSheet;
 
 /// Every outside service. A port implements these and nothing else.
@@ -39,6 +41,8 @@ public:
     virtual FileSystem& Files() = 0;
     virtual Haptics& Vibration() = 0;
     virtual HttpClient& Http() = 0;
+    virtual LocalNotifications& Notifications() = 0;
+    virtual PushMessages& Push() = 0;
     virtual ShareSheet& Sharing() = 0;
 };
 

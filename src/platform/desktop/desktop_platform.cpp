@@ -18,6 +18,8 @@ void DesktopPlatform::Poll(float realSeconds)
     http.Poll();
     files.Poll();
     launcher.Poll();
+    notifications.Poll();
+    push.Poll(realSeconds);
     overlays.Poll(realSeconds);
 }
 

@@ -9,9 +9,12 @@
 #include "platform/desktop/launcher.h"
 #include "platform/desktop/no_app_review.h"
 #include "platform/desktop/no_consent_needed.h"
+#include "platform/desktop/notification_manager.h"
 #include "platform/desktop/overlays/overlay_presenter.h"
 #include "platform/desktop/placeholder_ads.h"
+#include "platform/desktop/push_inbox.h"
 #include "platform/desktop/report_files.h"
+#include "platform/desktop/session_bus_tray.h"
 #include "platform/desktop/studio_cloud.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/platform.h"
@@ -46,6 +49,8 @@ public:
     FileSystem& Files() override { return files; }
     Haptics& Vibration() override { return haptics; }
     HttpClient& Http() override { return http; }
+    LocalNotifications& Notifications() override { return notifications; }
+    PushMessages& Push() override { return push; }
     ShareSheet& Sharing() override { return share; }
 
 private:
@@ -64,6 +69,9 @@ private:
     NoAppReview review{later};
     NoConsentNeeded consent{later};
     PlaceholderAds ads{overlays, later};
+    SessionBusTray tray;
+    NotificationManager notifications{files, clock, tray};
+    PushInbox push{files, later, "inbox-" + device.Info().uniqueId};
     ClipboardShare share{overlays, device, files};
 };
 

@@ -11,6 +11,8 @@
 #include "support/fakes/fake_files.h"
 #include "support/fakes/fake_haptics.h"
 #include "support/fakes/fake_http.h"
+#include "support/fakes/fake_notifications.h"
+#include "support/fakes/fake_push.h"
 #include "support/fakes/fake_review.h"
 #include "support/fakes/fake_share.h"
 
@@ -37,6 +39,8 @@ public:
     FileSystem& Files() override { return files; }
     Haptics& Vibration() override { return haptics; }
     HttpClient& Http() override { return http; }
+    LocalNotifications& Notifications() override { return notifications; }
+    PushMessages& Push() override { return push; }
     ShareSheet& Sharing() override { return share; }
 
     CallQueue later;
@@ -50,6 +54,8 @@ public:
     FakeCrashes crashes;
     FakeDevice device;
     FakeHaptics haptics;
+    FakeNotifications notifications;
+    FakePush push{later};
     FakeShare share{later};
     FakeReview review{later};
 };

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace pennaro {
+
+using PushMessage = std::map<std::string, std::string>;
+
+/// Messages that the studio sends to this device. Callbacks run in a later frame.
+class PushMessages {
+public:
+    using Listener = std::function<void(const std::string& sender, const PushMessage& message)>;
+    using TokenListener = std::function<void(const std::string& sender, const std::string& token)>;
+
+    virtual ~PushMessages() = default;
+
+    /// Messages wait until there is a subscriber.
+    virtual void Subscribe(TokenListener onToken, Listener onMessage) = 0;
+    /// The token addresses this device; it is empty when the request failed.
+    virtual void RequestToken(std::function<void(const std::string& token)> onDone) = 0;
+};
+
+} // namespace pennaro

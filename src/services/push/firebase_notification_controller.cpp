@@ -1,0 +1,70 @@
+#include "services/push/firebase_notification_controller.h"
+
+#include "data/device_clock.h"
+#include "data/wallet.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "platform/device.h"
+#include "platform/platform.h"
+
+namespace pennaro::FirebaseNotificationController {
+namespace {
+
+constexpr std::int64_t kSecondsBetweenGifts = 10;
+
+std::string_view FieldOf(const PushMessage& message, const std::string& key)
+{
+    const auto field = message.find(key);
+    return field == message.end() ? std::string_view() : field->second;
+}
+
+/// Null for a message that is no gift.
+int* CounterFor(std::string_view type)
+{
+    if (type == "coins")
+        return &*coins;
+    return type == "hints" ? &*hints : nullptr;
+}
+
+} // namespace
+
+void InitializeNotification()
+{
+    ThePlatform().Push().Subscribe(OnTokenReceived, OnMessageReceived);
+}
+
+void OnMessageReceived(const std::string& sender, const PushMessage& message)
+{
+    Log::Info("Received a new message from : {}", sender);
+    int* counter = CounterFor(FieldOf(message, "type"));
+    const std::int64_t now = Utilities::GetDateTimeNow().unixSeconds;
+    if (!counter || now < *timeNotification + kSecondsBetweenGifts)
+        return;
+    *timeNotification = now;
+
+    const std::optional<int> amount = ParseNumber<int>(FieldOf(message, "data"));
+    if (!amount || *amount <= 0) {
+        Log::Warning("Dropped a gift whose amount is not a positive 32-bit number");
+        return;
+    }
+    *counter = SaturatingSum(*counter, *amount);
+    giftReceived.Emit();
+}
+
+void OnTokenReceived(const std::string& sender, const std::string&)
+{
+    // Whoever has the token can send to this device, so it stays out of the log.
+    Log::Info("Received a push token from : {}", sender);
+}
+
+void GetTokenAsync(Connection connection)
+{
+    if (connection == Connection::offline)
+        return;
+    ThePlatform().Push().RequestToken([](const std::string& token) {
+        if (!token.empty())
+            ThePlatform().Machine().CopyToClipboard(token);
+    });
+}
+
+} // namespace pennaro::FirebaseNotificationController
