@@ -66,10 +66,14 @@ Footprint FootprintOf(float from, float to, int sourceLength)
 
 std::vector<Footprint> Footprints(const Axis& source, const Axis& result)
 {
-    const auto edge = [&](int index) { return SourcePosition(static_cast<float>(index), source, result); };
+    // Measured just inside each pixel, so that where two borders meet, neither takes in the middle that has vanished.
+    constexpr float kInset = 0.001f;
     std::vector<Footprint> footprints;
-    for (int index = 0; index < result.length; ++index)
-        footprints.push_back(FootprintOf(edge(index), edge(index + 1), source.length));
+    for (int index = 0; index < result.length; ++index) {
+        const auto edge = static_cast<float>(index);
+        footprints.push_back(FootprintOf(SourcePosition(edge + kInset, source, result),
+                                         SourcePosition(edge + 1 - kInset, source, result), source.length));
+    }
     return footprints;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/fingerprint.h"
 #include "engine/draw/quad.h"
 #include "engine/draw/sdl_color.h"
+#include "engine/draw/sdl_renderer.h"
 #include "engine/scene/screen.h"
 
 #include <SDL_render.h>
@@ -104,7 +105,7 @@ void SdlPainter::Fill(Color color, const Rect& area, const Placement& placement)
     if (shown.a == 0 || area.IsEmpty() || !ClipFor(quad, placement))
         return;
     if (quad.IsTurned()) {
-        Copy(TextureOf({.render = WhitePicture}, {2, 2}, kWhite), quad, color * placement.tint);
+        Copy(TextureOf({.render = WhitePicture}, quad.size, kWhite), quad, color * placement.tint);
         return;
     }
     const SDL_Rect pixels = NearestPixels(quad.reach);
@@ -145,7 +146,11 @@ void SdlPainter::Copy(const Texture& texture, const Quad& quad, Color modulation
 {
     SDL_Texture* handle = texture.handle.get();
     const SDL_Color factors = ToSdl(modulation);
-    const bool replaces = texture.isOpaque && factors.a == SDL_ALPHA_OPAQUE && !quad.IsTurned();
+    if (quad.IsTurned() && IsSoftware(renderer)) {
+        turner.Draw(*handle, quad, factors);
+        return;
+    }
+    const bool replaces = texture.isOpaque && factors.a == SDL_ALPHA_OPAQUE;
     SDL_SetTextureBlendMode(handle, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(handle, factors.r, factors.g, factors.b);
     SDL_SetTextureAlphaMod(handle, factors.a);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/painter.h"
+#include "engine/draw/software_turner.h"
 #include "engine/draw/texture_cache.h"
 
 namespace pennaro {
@@ -40,6 +41,7 @@ private:
     SDL_Renderer& renderer;
     Use use;
     TextureCache textures;
+    SoftwareTurner turner{renderer};
     Transform canvasToPixels;
     Vec2 screenSize;
     /// The keys and the looks of the artwork drawn in this frame, and in the one before (sorted).

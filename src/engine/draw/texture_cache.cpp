@@ -1,6 +1,7 @@
 #include "engine/draw/texture_cache.h"
 
 #include "engine/draw/sdl_color.h"
+#include "engine/draw/sdl_renderer.h"
 
 #include <SDL_render.h>
 
@@ -57,9 +58,7 @@ const TextureCache::Texture& TextureCache::Add(std::uint64_t key, Picture pictur
     if (!isOpaque)
         BleedIntoClearPixels(picture);
 
-    auto handle = OwnOrFail(
-        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height),
-        "make a texture");
+    auto handle = NewTexture(renderer, picture.width, picture.height);
     SDL_UpdateTexture(handle.get(), nullptr, picture.pixels.data(), picture.width * 4);
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
 

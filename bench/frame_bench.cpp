@@ -1,0 +1,110 @@
+#include "engine/draw/offscreen_canvas.h"
+#include "engine/scene/screen.h"
+#include "support/stage.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <cmath>
+
+namespace pennaro {
+namespace {
+
+constexpr Vec2 kScreenSize{540, 960};
+constexpr float kFrame = 1.0f / 60;
+
+/// 75 cards of four widgets each, which cover the screen.
+std::string CardsMarkup()
+{
+    std::string markup = R"(<Image sprite="art/background" stretch="0"><Node name="cards" stretch="0" clip="true">)";
+    for (int index = 0; index < 75; ++index)
+        markup += fmt::format(R"(<Button sprite="art/slab_paper" size="204 120" at="{} {}">
+                                   <Image sprite="art/coin" size="72" at="-54 8"/>
+                                   <Image sprite="art/icon_check" size="48" at="40 26" tint="#1E9E4A"/>
+                                   <Image sprite="art/pill" size="100 28" at="40 -20" tint="#0F2C6E"/>
+                                 </Button>)",
+                              (index % 5 - 2) * 212, (index / 5 - 7) * 126);
+    return markup + "</Node></Image>";
+}
+
+class BusyScreen : public Stage {
+public:
+    BusyScreen()
+    {
+        engine.Display().Resize(kScreenSize);
+        engine.Display().SetScaleFactor(0.5f);
+    }
+
+    /// Sways the cards, so that every frame has to be laid out and drawn.
+    void Update()
+    {
+        cards.SetY(20 * Swing());
+        Frame(kFrame);
+    }
+
+    float Swing() const { return static_cast<float>(std::sin(engine.Time() * 5)); }
+
+    Node& cards = *Build(CardsMarkup()).Find("cards");
+    OffscreenCanvas canvas{kScreenSize};
+};
+
+void UpdateAndLayoutOf300Widgets(benchmark::State& state)
+{
+    BusyScreen screen;
+    while (state.KeepRunning())
+        screen.Update();
+}
+
+void SoftwareFrameOf300Widgets(benchmark::State& state)
+{
+    BusyScreen screen;
+    while (state.KeepRunning()) {
+        screen.Update();
+        screen.canvas.Paint();
+    }
+}
+
+void SoftwareFrameWithADialogPoppingIn(benchmark::State& state)
+{
+    BusyScreen screen;
+    Node& shade = screen.Build(R"(<Fill stretch="0" color="#17233F 0.7">
+                                    <Image sprite="art/slab_paper" size="900 1100"/>
+                                  </Fill>)");
+    while (state.KeepRunning()) {
+        shade.Child(0).SetScale(0.9f + 0.1f * screen.Swing());
+        shade.SetOpacity(0.9f + 0.1f * screen.Swing());
+        screen.Update();
+        screen.canvas.Paint();
+    }
+}
+
+void SoftwareFrameWithATurningWheel(benchmark::State& state)
+{
+    BusyScreen screen;
+    std::string markup = R"(<Image sprite="art/wheel_rim" size="900">)";
+    for (int degrees = 0; degrees < 360; degrees += 45)
+        markup +=
+            fmt::format(R"(<Image sprite="art/wheel_piece" size="310 405" pivot="0.5 0" rotation="{}"/>)", degrees);
+    Node& wheel = screen.Build(markup + "</Image>");
+    while (state.KeepRunning()) {
+        wheel.SetRotation(180 * screen.Swing());
+        screen.Update();
+        screen.canvas.Paint();
+    }
+}
+
+void FirstSoftwareFrameOf300Widgets(benchmark::State& state)
+{
+    const BusyScreen screen;
+    while (state.KeepRunning())
+        OffscreenCanvas(kScreenSize).Paint();
+}
+
+BENCHMARK(FirstSoftwareFrameOf300Widgets)->Unit(benchmark::kMillisecond);
+BENCHMARK(UpdateAndLayoutOf300Widgets)->Unit(benchmark::kMillisecond);
+BENCHMARK(SoftwareFrameOf300Widgets)->Unit(benchmark::kMillisecond);
+BENCHMARK(SoftwareFrameWithADialogPoppingIn)->Unit(benchmark::kMillisecond);
+BENCHMARK(SoftwareFrameWithATurningWheel)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace pennaro

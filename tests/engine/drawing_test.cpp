@@ -1,0 +1,153 @@
+#include "engine/draw/capture.h"
+#include "engine/draw/offscreen_canvas.h"
+#include "engine/draw/resample.h"
+#include "engine/input/input_router.h"
+#include "engine/scene/screen.h"
+#include "engine/widgets/image.h"
+#include "support/stage.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace pennaro {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+const std::map<char, std::uint32_t> kPalette{{'R', 0xFFFF0000}, {'G', 0xFF00FF00}, {'B', 0xFF0000FF},
+                                             {'W', 0xFFFFFFFF}, {'.', 0xFF000000}, {' ', 0x00000000}};
+
+Picture Drawn(const Rows& rows)
+{
+    Picture picture{static_cast<int>(rows[0].size()), static_cast<int>(rows.size())};
+    for (const std::string& row : rows)
+        for (const char letter : row)
+            picture.pixels.push_back(kPalette.at(letter));
+    return picture;
+}
+
+/// A colour that is not clearly one of the palette reads as '?'.
+char LetterOf(std::uint32_t pixel)
+{
+    const auto coarse = [](std::uint32_t color) { return color & 0xF0F0F0F0; };
+    const auto match = std::ranges::find(kPalette, coarse(pixel), [&](auto& entry) { return coarse(entry.second); });
+    return match == kPalette.end() ? '?' : match->first;
+}
+
+Rows Read(const Picture& picture)
+{
+    Rows rows(picture.height);
+    for (std::size_t index = 0; index < picture.pixels.size(); ++index)
+        rows[index / picture.width] += LetterOf(picture.pixels[index]);
+    return rows;
+}
+
+class Drawing : public testing::Test, public Stage {
+protected:
+    Drawing()
+    {
+        engine.Display().Resize({6, 4});
+        assets.Write("art/borders.json", R"({"frame": [2, 2, 2, 2]})");
+        assets.Write("art/frame.png", EncodePng(Drawn({"RRWGG", "RRWGG", "WWWWW", "BBWWW", "BBWWW"})));
+        assets.Write("art/quarters.png", EncodePng(Drawn({"RRGG", "RRGG", "BB  ", "BB  "})));
+        assets.Write("art/stripes.png", EncodePng(Drawn({"RRRRGGGG", "RRRRGGGG", "BBBBBBBB", "BBBBBBBB"})));
+    }
+};
+
+TEST_F(Drawing, WidgetsLandOnTheRightPixels)
+{
+    const std::pair<std::string_view, Rows> cases[] = {
+        {R"(<Image sprite="art/quarters" size="4"/>)", {".RRGG.", ".RRGG.", ".BB...", ".BB..."}},
+        {R"(<Image sprite="art/quarters" size="4" scale="-1 1"/>)", {".GGRR.", ".GGRR.", "...BB.", "...BB."}},
+        {R"(<Image sprite="art/quarters" size="4" rotation="90"/>)", {".GG...", ".GG...", ".RRBB.", ".RRBB."}},
+        {R"(<Image sprite="art/quarters" size="4" scale="0"/>)", {"......", "......", "......", "......"}},
+        {R"(<Image sprite="art/quarters" size="4" tint="#FFFF00"/>)", {".RRGG.", ".RRGG.", "......", "......"}},
+        {R"(<Image sprite="art/quarters" size="4" fill="0.75"/>)", {".RRG..", ".RRG..", ".BB...", ".BB..."}},
+        {R"(<Image sprite="art/quarters" size="4" fill="0.75" fillFrom="bottom"/>)",
+         {"......", ".RRGG.", ".BB...", ".BB..."}},
+        {R"(<Image sprite="art/stripes" size="4" aspect="fit"/>)", {"......", ".RRGG.", ".BBBB.", "......"}},
+        {R"(<Image sprite="art/stripes" size="4" aspect="cover"/>)", {".RRGG.", ".RRGG.", ".BBBB.", ".BBBB."}},
+        {R"(<Image sprite="art/frame" size="5 4" at="-0.5 0"/>)", {"RRWGG.", "RRWGG.", "BBWWW.", "BBWWW."}},
+        {R"(<Image sprite="art/frame" size="6 2"/>)", {"......", "R????G", "B??WWW", "......"}},
+        {R"(<Node size="2" clip="true"><Fill size="9"/></Node>)", {"......", "..WW..", "..WW..", "......"}},
+        {R"(<Fill size="6 4"><Fill size="2" color="#FF0000" order="1"/><Fill size="4 2" color="#0000FF"/></Fill>)",
+         {"WWWWWW", "WBRRBW", "WBRRBW", "WWWWWW"}},
+    };
+    for (const auto& [markup, expected] : cases) {
+        Node& node = Build(markup);
+        EXPECT_EQ(Read(CaptureScreen()), expected) << markup;
+        node.Destroy();
+    }
+}
+
+TEST_F(Drawing, CaptureCountsFromTheBottomAndStopsAtTheScreensEdge)
+{
+    Build(R"(<Image sprite="art/quarters" size="4"/>)");
+    EXPECT_EQ(Read(CaptureScreen({{2, -5}, {4, 3}})), (Rows{"RG", "B.", "B."}));
+}
+
+TEST_F(Drawing, TapsPassThroughTheClearPartOfAnUnpaintedImage)
+{
+    Node& region = Build(R"(<Image sprite="art/quarters" size="4" tint="#FFFFFF 0" blocks="true"/>)");
+    EXPECT_EQ(InputRouter::HitTest({1, -1}), &region);
+
+    region.Get<Image>()->SetAlphaHitThreshold(0.05f);
+    EXPECT_EQ(InputRouter::HitTest({1, -1}), nullptr);
+    EXPECT_EQ(InputRouter::HitTest({1, 1}), &region);
+    EXPECT_EQ(InputRouter::HitTest({-1, -1}), &region);
+}
+
+TEST_F(Drawing, AnAnimationMakesNoTexturesAndEndsSharp)
+{
+    Node& node = Build(R"(<Image sprite="art/stripes" size="8 4"/>)");
+    OffscreenCanvas canvas({6, 4});
+    canvas.Paint();
+    const std::size_t bytesAtRest = canvas.UsedPainter().TextureBytes();
+    for (const float step : {0.9f, 0.7f, 0.5f}) {
+        node.SetScale(step);
+        node.SetOpacity(1.5f - step);
+        canvas.Paint();
+    }
+    EXPECT_EQ(canvas.UsedPainter().TextureBytes(), bytesAtRest);
+    EXPECT_TRUE(canvas.UsedPainter().CanSharpen());
+
+    canvas.Paint();
+    EXPECT_FALSE(canvas.UsedPainter().CanSharpen());
+    EXPECT_EQ(canvas.Pixels().pixels, CaptureScreen().pixels);
+}
+
+TEST_F(Drawing, TextureMemoryStopsGrowingHoweverManyPicturesAreShown)
+{
+    Image& image = *Build(R"(<Image size="6 4"/>)").Get<Image>();
+    OffscreenCanvas canvas({6, 4});
+    const auto bytesAfterShowingMany = [&] {
+        for (int count = 0; count < 50; ++count) {
+            image.SetSprite(Sprite::FromPicture(Drawn({count % 2 == 0 ? "R" : "G"})));
+            canvas.Paint();
+        }
+        return canvas.UsedPainter().TextureBytes();
+    };
+    const std::size_t bytes = bytesAfterShowingMany();
+    EXPECT_EQ(bytesAfterShowingMany(), bytes);
+    EXPECT_EQ(Read(canvas.Pixels()), Rows(4, "GGGGGG"));
+}
+
+TEST(Pictures, ShrinkingKeepsTheColourOfAnEdge)
+{
+    EXPECT_THAT(Resample(Drawn({"W ", "W "}), 1, 1).pixels, testing::ElementsAre(0x80FFFFFF));
+}
+
+TEST(Pictures, SurviveEncodingAndRefuseWhatIsNoPicture)
+{
+    const std::string png = EncodePng(Drawn({"R ", "GB"}));
+    EXPECT_EQ(Read(DecodePicture(png).value()), (Rows{"R ", "GB"}));
+    EXPECT_EQ(Read(DecodePicture(EncodeJpeg(Drawn({"RR", "RR"}), 75)).value()), (Rows{"RR", "RR"}));
+
+    EXPECT_FALSE(DecodePicture(""));
+    EXPECT_FALSE(DecodePicture("<html>Not found</html>"));
+    EXPECT_FALSE(DecodePicture(png.substr(0, png.size() / 2)));
+}
+
+} // namespace
+} // namespace pennaro
