@@ -31,14 +31,14 @@ private:
     bool fit = Value("fit", false);
 };
 
-class Row : public StackLayout {
+class RowLayout : public StackLayout {
 public:
-    explicit Row(Binding& binding) : StackLayout(binding, Axis::rightward) {}
+    explicit RowLayout(Binding& binding) : StackLayout(binding, Axis::rightward) {}
 };
 
-class Column : public StackLayout {
+class ColumnLayout : public StackLayout {
 public:
-    explicit Column(Binding& binding) : StackLayout(binding, Axis::downward) {}
+    explicit ColumnLayout(Binding& binding) : StackLayout(binding, Axis::downward) {}
 };
 
 } // namespace pennaro

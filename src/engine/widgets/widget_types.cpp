@@ -21,10 +21,10 @@ void AddWidgetTypes()
     ComponentTypes::Add<Text>("Text");
     ComponentTypes::Add<TextInput>("TextInput");
     ComponentTypes::Add<Collider>("Collider");
-    ComponentTypes::Add<Column>("Column");
+    ComponentTypes::Add<ColumnLayout>("Column");
     ComponentTypes::Add<Grid>("Grid");
     ComponentTypes::Add<RecyclingList>("RecyclingList");
-    ComponentTypes::Add<Row>("Row");
+    ComponentTypes::Add<RowLayout>("Row");
     ComponentTypes::Add<ScrollView>("ScrollView");
     ComponentTypes::Add<Trigger>("Trigger");
     ComponentTypes::Add<Fill>("Fill");
