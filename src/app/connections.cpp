@@ -1,7 +1,12 @@
 #include "app/connections.h"
 
 #include "data/save/save_manager.h"
+#include "services/ads/ad_hooks.h"
 #include "services/analytics/events_manager.h"
+#include "services/push/firebase_notification_controller.h"
+#include "shell/dialogs/pop_up_manager.h"
+#include "shell/game_helper.h"
+#include "shell/menu/main_menu_controller.h"
 
 namespace pennaro {
 namespace {
@@ -15,11 +20,31 @@ void ConnectSaveEvents(const Object& owner)
     SaveManager::saveFailed.Connect(owner, LogEventErrorWhileSaving);
 }
 
+void ConnectAds(const Object& owner)
+{
+    AdHooks::leavingForAd.Connect(owner, [] { GameHelper::instance->pauseFromAds = true; });
+    AdHooks::overlayWanted.Connect(owner, [](bool wanted) { GameHelper::instance->loadingHelper->SetActive(wanted); });
+    AdHooks::noAdAvailable.Connect(owner, [] {
+        if (PopUpManager::Instance)
+            PopUpManager::Instance->OpenNoAds();
+    });
+}
+
+void OfferPushGift()
+{
+    if (MainMenuController::instance)
+        PopUpManager::Instance->OpenNotificationPopUp();
+    else
+        GameHelper::instance->isNeedToOpenNotification = true;
+}
+
 } // namespace
 
 void ConnectFolders(const Object& owner)
 {
     ConnectSaveEvents(owner);
+    ConnectAds(owner);
+    FirebaseNotificationController::giftReceived.Connect(owner, OfferPushGift);
 }
 
 } // namespace pennaro

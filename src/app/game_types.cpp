@@ -2,10 +2,27 @@
 
 #include "data/save/save_manager.h"
 #include "engine/markup/component_types.h"
+#include "localisation/label.h"
 #include "meta/leaderboard/quillmere_api.h"
 #include "platform/desktop/overlays/share_overlay.h"
 #include "platform/desktop/overlays/video_overlay.h"
 #include "services/ads/google_ad_mob_controller.h"
+#include "shell/boot/loader_controller.h"
+#include "shell/boot/loading_fader_translate.h"
+#include "shell/boot/scene_controller.h"
+#include "shell/counters/counters.h"
+#include "shell/counters/flying_rewards.h"
+#include "shell/dialogs/pop_up_manager.h"
+#include "shell/dialogs/pop_up_no_ads.h"
+#include "shell/dialogs/pop_up_no_internet.h"
+#include "shell/game_helper.h"
+#include "shell/menu/main_menu_controller.h"
+#include "shell/settings/pop_up_languages.h"
+#include "shell/sound/music_backround.h"
+#include "shell/sound/sound_controller.h"
+#include "shell/widgets/fade_in_and_out.h"
+#include "shell/widgets/progress_bar.h"
+#include "shell/widgets/screen_fit.h"
 
 // A scene file names a component as the code does.
 #define ADD_TYPE(Type) ComponentTypes::Add<Type>(#Type)
@@ -21,12 +38,39 @@ void AddOverlayTypes()
 
 void AddProcessWideTypes()
 {
+    ADD_TYPE(GameHelper);
+    ADD_TYPE(GoogleAdMobController);
+    ADD_TYPE(SceneController);
+    ADD_TYPE(SoundController);
     ADD_TYPE(QuillmereApi);
     ADD_TYPE(SaveManager);
     ADD_TYPE(GoogleAdMobController);
 }
 
-void AddShellTypes() {}
+void AddShellTypes()
+{
+    ADD_TYPE(CanvasAdjust);
+    ADD_TYPE(CoinAnim);
+    ADD_TYPE(CoinController);
+    ADD_TYPE(FadeInAndOut);
+    ADD_TYPE(Label);
+    ADD_TYPE(LoaderController);
+    ADD_TYPE(LoadingFaderTranslate);
+    ADD_TYPE(MainMenuController);
+    ADD_TYPE(MusicBackround);
+    ADD_TYPE(PopupInfo);
+    ADD_TYPE(PopUpLanguages);
+    ADD_TYPE(PopUpManager);
+    ADD_TYPE(PopUpNoAds);
+    ADD_TYPE(PopUpNoInternet);
+    ADD_TYPE(PopUpParent);
+    ADD_TYPE(PreLoadScene);
+    ADD_TYPE(ProgressBar);
+    ADD_TYPE(ResizeTexture);
+    ADD_TYPE(SafeAreaFiltter);
+    ADD_TYPE(StarAnim);
+    ADD_TYPE(StarController);
+}
 
 void AddGameplayTypes() {}
 

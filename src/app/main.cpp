@@ -1,0 +1,17 @@
+#include "app/desktop_game.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+int main(int argumentCount, char** arguments)
+try {
+    const auto parsed = pennaro::ParseOptions(argumentCount, arguments);
+    if (const auto* exit = std::get_if<pennaro::ExitCode>(&parsed))
+        return exit->value;
+    pennaro::RunDesktopGame(std::get<pennaro::Options>(parsed));
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "pennaro: %s\n", error.what());
+    return EXIT_FAILURE;
+}
