@@ -26,6 +26,7 @@ public:
 
     std::vector<HttpRequest> RequestsTo(std::string_view part) const;
 
+    void DropWaiting() { waiting.clear(); }
     void Poll(float seconds);
     bool IsBusy() const { return !waiting.empty(); }
     void Send(HttpRequest request, std::function<void(HttpResponse)> onDone) override;

@@ -13,6 +13,12 @@ void FakePlatform::Poll(float realSeconds)
     http.Poll(realSeconds);
 }
 
+void FakePlatform::EndProcess()
+{
+    later = {};
+    http.DropWaiting();
+}
+
 bool FakePlatform::IsBusy() const
 {
     return !later.IsEmpty() || http.IsBusy();

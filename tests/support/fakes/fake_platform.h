@@ -27,6 +27,8 @@ public:
     /// Advances the clock too.
     void Poll(float realSeconds) override;
     bool IsBusy() const override;
+    /// Forgets the callbacks of a game whose process has ended, so that the next one can use the same world.
+    void EndProcess();
 
     AdConsent& Consent() override { return consent; }
     AdSdk& Ads() override { return ads; }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "support/player.h"
+
+#include <gtest/gtest.h>
+
+namespace pennaro {
+
+/// Walks to the screens, dialogs and states of the game. As a test it proves that they can be reached;
+/// scripts/screenshots runs it to take their pictures, in the language and at the size that it is given.
+class Tour : public testing::Test {
+protected:
+    Tour();
+
+    /// Lets what has just begun settle, and takes the picture if pictures are wanted.
+    void Look(const std::string& name, Player::Duration settling = 0.6s);
+
+    Player player;
+};
+
+} // namespace pennaro
