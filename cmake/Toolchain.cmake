@@ -1,4 +1,5 @@
 option(PENNARO_TESTS "Build the tests" OFF)
+option(PENNARO_BENCHMARKS "Build the benchmarks, which need the tests" OFF)
 option(PENNARO_SANITIZERS "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
