@@ -2,6 +2,8 @@
 
 #include "data/save/save_manager.h"
 #include "engine/markup/component_types.h"
+#include "gameplay/paint/paint.h"
+#include "gameplay/paint/paint_flags.h"
 #include "localisation/label.h"
 #include "meta/leaderboard/quillmere_api.h"
 #include "platform/desktop/overlays/share_overlay.h"
@@ -72,7 +74,11 @@ void AddShellTypes()
     ADD_TYPE(StarController);
 }
 
-void AddGameplayTypes() {}
+void AddGameplayTypes()
+{
+    ADD_TYPE(Paint);
+    ADD_TYPE(PaintFlags);
+}
 
 void AddMetaTypes() {}
 
