@@ -2,7 +2,6 @@
 #include "engine/core/strings.h"
 #include "engine/resources/asset_files.h"
 #include "engine/text/glyphs.h"
-#include "localisation/all_rows.h"
 #include "localisation/languagecontroller.h"
 #include "platform/arabic_shaper.h"
 #include "support/stage.h"
@@ -19,11 +18,17 @@ using testing::Each;
 using testing::IsEmpty;
 using testing::Not;
 
-std::vector<const Row*> AllRows()
+constexpr std::pair<std::string_view, const Row*> kRows[] = {
+#define ROW(name) {#name, &(name)},
+#include "localisation/row_names.inc"
+#undef ROW
+};
+
+/// The desktop draws notifications and shared texts, with its own emoji.
+bool IsDrawnByTheGame(std::string_view name)
 {
-    std::vector<const Row*> rows(kRowsOnScreen.begin(), kRowsOnScreen.end());
-    rows.insert(rows.end(), kRowsForTheSystem.begin(), kRowsForTheSystem.end());
-    return rows;
+    const bool isNotification = name.starts_with("notification_") && !name.starts_with("notification_collect_popup");
+    return !isNotification && name != "share_text" && name != "ask_a_friend_text" && name != "store_whatsapp";
 }
 
 std::size_t Count(std::string_view text, std::string_view piece)
@@ -45,13 +50,13 @@ std::string CharactersWithoutGlyph(const std::string& text)
 TEST(TextTable, HasEveryTextInEveryLanguage)
 {
     EXPECT_EQ(language_code.Entries(), kLanguageCodes);
-    for (const Row* row : AllRows())
-        EXPECT_THAT(row->Entries(), Each(Not(IsEmpty()))) << row->en;
+    for (const auto& [name, row] : kRows)
+        EXPECT_THAT(row->Entries(), Each(Not(IsEmpty()))) << name;
 }
 
 TEST(TextTable, TranslationsKeepWhatCallersRelyOn)
 {
-    for (const Row* row : AllRows()) {
+    for (const auto& [name, row] : kRows) {
         for (const std::string_view entry : row->Entries()) {
             for (const char* piece : {"{0}", "{", "Pennaro", "PENNARO", "25", "50", "100"})
                 EXPECT_EQ(Count(entry, piece), Count(row->en, piece)) << entry;
@@ -66,9 +71,12 @@ TEST(TextTable, TranslationsKeepWhatCallersRelyOn)
 TEST(TextTable, EveryCharacterOnScreenHasAGlyph)
 {
     const Stage stage;
-    for (const Row* row : kRowsOnScreen)
+    for (const auto& [name, row] : kRows) {
+        if (!IsDrawnByTheGame(name))
+            continue;
         for (const std::string_view entry : row->Entries())
             EXPECT_EQ(CharactersWithoutGlyph(std::string(entry)), "") << entry;
+    }
     for (int language = 0; language < kLanguageCount; ++language)
         EXPECT_EQ(CharactersWithoutGlyph(std::string(NativeName(static_cast<GameLanguage>(language)))), "");
 }

@@ -2,23 +2,13 @@
 
 #include "app/app.h"
 #include "data/content_queries.h"
-#include "engine/resources/asset_files.h"
 #include "engine/scene/scene_stack.h"
 #include "shell/boot/scene_controller.h"
 #include "shell/game_helper.h"
 #include "studio/studio.h"
+#include "support/stage.h"
 
 namespace pennaro {
-namespace {
-
-std::vector<std::string> FoldersWith(const TemporaryFolder& first)
-{
-    auto folders = AssetFiles::FoldersOfThisProgram();
-    folders.insert(folders.begin(), first.Path());
-    return folders;
-}
-
-} // namespace
 
 Player::Player()
 {

@@ -5,7 +5,6 @@
 #include "engine/scene/scene_stack.h"
 
 namespace pennaro {
-namespace {
 
 std::vector<std::string> FoldersWith(const TemporaryFolder& first)
 {
@@ -13,8 +12,6 @@ std::vector<std::string> FoldersWith(const TemporaryFolder& first)
     folders.insert(folders.begin(), first.Path());
     return folders;
 }
-
-} // namespace
 
 Stage::Stage()
     : engine({.assetFolders = FoldersWith(assets),

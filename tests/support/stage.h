@@ -8,6 +8,9 @@
 
 namespace pennaro {
 
+/// The game's asset folders, behind one of a test's own.
+std::vector<std::string> FoldersWith(const TemporaryFolder& first);
+
 /// A bare engine, one pixel to the unit, for tests of what lies below the game.
 class Stage {
 public:

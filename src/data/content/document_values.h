@@ -31,7 +31,12 @@ T Required(const Json& map, std::string_view key)
     if (!std::same_as<T, LooseMap> && std::any_of(value.begin(), value.end(), std::mem_fn(&Json::is_null)))
         Refuse(key, "holds a null");
     try {
-        return Serializer::TextReader::ReadParsed<T>(value);
+        if constexpr (std::same_as<T, OrderedMap<int>>)
+            return Utilities::ToDictionary<int>(value);
+        else if constexpr (std::same_as<T, OrderedMap<std::string>>)
+            return Utilities::ToDictionary<std::string>(value);
+        else
+            return Serializer::TextReader::ReadParsed<T>(value);
     } catch (const std::exception&) {
         Refuse(key, "is of the wrong kind");
     }

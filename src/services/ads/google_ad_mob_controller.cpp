@@ -3,7 +3,7 @@
 #include "data/deferred.h"
 #include "data/game_data.h"
 #include "engine/engine.h"
-#include "engine/scene/scene_stack.h"
+#include "engine/scene/singleton.h"
 #include "services/ads/ad_hooks.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/attempt.h"
@@ -25,16 +25,7 @@ void LogFirst(bool& hasHappened, std::string_view eventName)
 
 GoogleAdMobController::GoogleAdMobController(Binding& binding) : Component(binding)
 {
-    if (!instance)
-        instance = this;
-}
-
-void GoogleAdMobController::OnFirstShown()
-{
-    if (instance.Get() == this)
-        TheEngine().Scenes().KeepAcrossScenes(node);
-    else
-        node.Destroy();
+    BecomeProcessWide(*this, instance);
 }
 
 void GoogleAdMobController::OnFrame(float seconds)

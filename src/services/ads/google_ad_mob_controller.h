@@ -32,7 +32,6 @@ public:
     void ShowAppOpen(const Action& actionGetReward);
 
 protected:
-    void OnFirstShown() override;
     void OnFrame(float seconds) override;
     void OnPause() override { isApplicationQuitting = false; }
     void OnQuit() override;
