@@ -2,6 +2,10 @@
 
 #include "data/save/save_manager.h"
 #include "engine/markup/component_types.h"
+#include "gameplay/hearts/hearts_widget.h"
+#include "gameplay/hearts/out_of_lives_tutorial.h"
+#include "gameplay/hearts/pop_up_out_of_hearts.h"
+#include "gameplay/hearts/question_hearts.h"
 #include "gameplay/paint/paint.h"
 #include "gameplay/paint/paint_flags.h"
 #include "localisation/label.h"
@@ -78,6 +82,11 @@ void AddGameplayTypes()
 {
     ADD_TYPE(Paint);
     ADD_TYPE(PaintFlags);
+    ADD_TYPE(HeartsWidget);
+    ADD_TYPE(LifeTimerController);
+    ADD_TYPE(OutOfLivesTutorial);
+    ADD_TYPE(PopUpOutOfHearts);
+    ADD_TYPE(QuestionHearts);
 }
 
 void AddMetaTypes() {}
