@@ -2,10 +2,22 @@
 
 #include "data/save/save_manager.h"
 #include "engine/markup/component_types.h"
+#include "gameplay/champions/champion_button.h"
+#include "gameplay/champions/champion_screen.h"
+#include "gameplay/champions/pop_up_quit_champion.h"
 #include "gameplay/hearts/hearts_widget.h"
 #include "gameplay/hearts/out_of_lives_tutorial.h"
 #include "gameplay/hearts/pop_up_out_of_hearts.h"
 #include "gameplay/hearts/question_hearts.h"
+#include "gameplay/levels/celeb_cell.h"
+#include "gameplay/levels/celeb_screen.h"
+#include "gameplay/levels/level_cell.h"
+#include "gameplay/levels/levels_screen.h"
+#include "gameplay/levels/levels_scroll_rect.h"
+#include "gameplay/levels/pop_up_level_completed.h"
+#include "gameplay/levels/pop_up_level_unlocked.h"
+#include "gameplay/levels/pop_up_new_level.h"
+#include "gameplay/levels/question_picture.h"
 #include "gameplay/paint/paint.h"
 #include "gameplay/paint/paint_flags.h"
 #include "localisation/label.h"
@@ -78,6 +90,22 @@ void AddShellTypes()
     ADD_TYPE(StarController);
 }
 
+void AddLevelTypes()
+{
+    ADD_TYPE(CelebCell);
+    ADD_TYPE(CelebScreen);
+    ADD_TYPE(ChampionButton);
+    ADD_TYPE(ChampionScreen);
+    ADD_TYPE(LevelCell);
+    ADD_TYPE(LevelsScreen);
+    ADD_TYPE(LevelsScrollRect);
+    ADD_TYPE(PopUpLevelCompleted);
+    ADD_TYPE(PopUpLevelUnlocked);
+    ADD_TYPE(PopUpNewLevel);
+    ADD_TYPE(PopUpQuitChampion);
+    ADD_TYPE(QuestionPicture);
+}
+
 void AddGameplayTypes()
 {
     ADD_TYPE(Paint);
@@ -98,6 +126,7 @@ void AddGameTypes()
     AddOverlayTypes();
     AddProcessWideTypes();
     AddShellTypes();
+    AddLevelTypes();
     AddGameplayTypes();
     AddMetaTypes();
 }
