@@ -8,61 +8,61 @@
 namespace pennaro {
 namespace {
 
-class LevelsTour : public Tour {
-protected:
-    LevelsTour() { player.content.UseEverything(); }
-
-    static void Solve(LevelsDataBase& database, std::size_t levelIndex, int questions)
-    {
-        LevelProgress& level = *database.levelProgresses.at(levelIndex);
-        for (const QuestionRef& question : std::span(level.levels).first(static_cast<std::size_t>(questions)))
-            question->isDone = true;
-        level.doneCount = questions;
-        level.levelState = questions == std::ssize(level.levels) ? LevelState::done : LevelState::progress;
-        database.questionSolved = database.stars += questions;
-    }
-
-    static void PlaySomeLevels(GameData&, LevelsDataBase& database)
-    {
-        Solve(database, 0, static_cast<int>(database.levelProgresses.front()->levels.size()));
-        Solve(database, 1, 7);
-        Solve(database, 2, 3);
-    }
-
-    void LookAtGrid(CategoryFlags category, const std::string& name)
-    {
-        LevelsDataBase& database = *Utilities::GetCurrentDataBase();
-        std::size_t index = 0;
-        while (database.levelProgresses.at(index)->levels.front()->category != category)
-            ++index;
-        Solve(database, index, 2);
-        MainMenuController::instance->currentLevelIndex = static_cast<int>(index);
-        MainMenuController::instance->GoToScreen(Screens::celebs);
-        Look(name, 2s);
-    }
-};
-
-TEST_F(LevelsTour, FirstRun)
+void Solve(LevelsDataBase& database, std::size_t levelIndex, int questions)
 {
+    LevelProgress& level = *database.levelProgresses.at(levelIndex);
+    for (const QuestionRef& question : std::span(level.levels).first(static_cast<std::size_t>(questions)))
+        question->isDone = true;
+    level.doneCount = questions;
+    level.levelState = questions == std::ssize(level.levels) ? LevelState::done : LevelState::progress;
+    database.questionSolved = database.stars += questions;
+}
+
+void PlaySomeLevels(GameData&, LevelsDataBase& database)
+{
+    Solve(database, 0, static_cast<int>(database.levelProgresses.front()->levels.size()));
+    Solve(database, 1, 7);
+    Solve(database, 2, 3);
+}
+
+void OpenGridOf(CategoryFlags category)
+{
+    LevelsDataBase& database = *Utilities::GetCurrentDataBase();
+    std::size_t index = 0;
+    while (database.levelProgresses.at(index)->levels.front()->category != category)
+        ++index;
+    Solve(database, index, 2);
+    MainMenuController::instance->currentLevelIndex = static_cast<int>(index);
+    MainMenuController::instance->GoToScreen(Screens::celebs);
+}
+
+TEST_F(Tour, LevelsFirstRun)
+{
+    player.content.UseEverything();
     player.Launch([](GameData& record, LevelsDataBase&) { record.isFinishTutorial = record.isFingerTutorial = false; });
     Look("levels_finger");
     player.Tap("level0");
     Look("grid_finger", 2s);
 }
 
-TEST_F(LevelsTour, List)
+TEST_F(Tour, LevelsList)
 {
+    player.content.UseEverything();
     player.Launch(PlaySomeLevels);
     Look("levels");
     player.Drag({0, -600}, {0, 1100});
     Look("levels_further", 3s);
-    LookAtGrid(CategoryFlags::paint, "grid_paint");
-    LookAtGrid(CategoryFlags::maps, "grid_maps");
-    LookAtGrid(CategoryFlags::palces, "grid_places");
+    OpenGridOf(CategoryFlags::paint);
+    Look("grid_paint", 2s);
+    OpenGridOf(CategoryFlags::maps);
+    Look("grid_maps", 2s);
+    OpenGridOf(CategoryFlags::palces);
+    Look("grid_places", 2s);
 }
 
-TEST_F(LevelsTour, RatingStrip)
+TEST_F(Tour, LevelsRatingStrip)
 {
+    player.content.UseEverything();
     player.Launch([](GameData& record, LevelsDataBase& database) {
         PlaySomeLevels(record, database);
         record.isRateUs = false;
@@ -70,8 +70,9 @@ TEST_F(LevelsTour, RatingStrip)
     Look("levels_rating");
 }
 
-TEST_F(LevelsTour, Dialogs)
+TEST_F(Tour, LevelsDialogs)
 {
+    player.content.UseEverything();
     player.Launch(PlaySomeLevels);
     PopUpManager::Instance->OpenLevelUnlocked(MainMenuController::instance->nextUnlockedLevel);
     PopUpManager::Instance->OpenNewLevelOpen();
@@ -85,8 +86,9 @@ TEST_F(LevelsTour, Dialogs)
     player.Tap("noThanks");
 }
 
-TEST_F(LevelsTour, Champions)
+TEST_F(Tour, LevelsChampions)
 {
+    player.content.UseEverything();
     player.Launch();
     player.Tap("championMenu");
     Look("champions_locked");

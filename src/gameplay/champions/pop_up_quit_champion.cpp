@@ -1,12 +1,11 @@
 #include "gameplay/champions/pop_up_quit_champion.h"
 
+#include "data/hearts.h"
 #include "engine/widgets/text.h"
 #include "gameplay/champions/champion_run.h"
 #include "localisation/languagecontroller.h"
 #include "shell/game_helper.h"
 #include "shell/menu/main_menu_controller.h"
-
-#include <algorithm>
 
 namespace pennaro {
 
@@ -22,13 +21,9 @@ void PopUpQuitChampion::QuitChampion()
     MainMenuController& menu = *MainMenuController::instance;
     menu.isChampionEnter = false;
     QuestionProgress& question = *menu.currentQuestion;
-    question.lifeNum = std::max(question.lifeNum - 1, 0);
+    SetHearts(question, question.lifeNum - 1);
     if (const ChampionRef& run = Champions::CurrentRun())
-        for (const QuestionRef& other : run->levelProgress->levels) {
-            other->lifeNum = question.lifeNum;
-            other->timeNextLifeURL = question.timeNextLifeURL;
-            other->timeNextLifeLocal = question.timeNextLifeLocal;
-        }
+        ShareHearts(question, *run->levelProgress);
     GameHelper::CheckDeleteChampion();
     menu.GoToScreen(Screens::levels);
     ClosePopUp();
