@@ -44,6 +44,7 @@ void ConnectFolders(const Object& owner)
 {
     ConnectSaveEvents(owner);
     ConnectAds(owner);
+    MainMenuController::started.Connect(owner, GameHelper::UpdateLeaderBoard);
     FirebaseNotificationController::giftReceived.Connect(owner, OfferPushGift);
 }
 

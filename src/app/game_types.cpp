@@ -21,6 +21,9 @@
 #include "gameplay/paint/paint.h"
 #include "gameplay/paint/paint_flags.h"
 #include "localisation/label.h"
+#include "meta/leaderboard/leader_board_button.h"
+#include "meta/leaderboard/leader_board_screen.h"
+#include "meta/leaderboard/pop_up_user_name.h"
 #include "meta/leaderboard/quillmere_api.h"
 #include "platform/desktop/overlays/share_overlay.h"
 #include "platform/desktop/overlays/video_overlay.h"
@@ -63,6 +66,16 @@ void AddProcessWideTypes()
     ADD_TYPE(QuillmereApi);
     ADD_TYPE(SaveManager);
     ADD_TYPE(GoogleAdMobController);
+}
+
+void AddLeaderBoardTypes()
+{
+    ADD_TYPE(JumpButton);
+    ADD_TYPE(LeaderBoardButton);
+    ADD_TYPE(LeaderBoardCell);
+    ADD_TYPE(LeaderBoardScreen);
+    ADD_TYPE(LeaderBoardScroll);
+    ADD_TYPE(PopUpUserName);
 }
 
 void AddShellTypes()
@@ -127,6 +140,7 @@ void AddGameTypes()
     AddProcessWideTypes();
     AddShellTypes();
     AddLevelTypes();
+    AddLeaderBoardTypes();
     AddGameplayTypes();
     AddMetaTypes();
 }

@@ -6,6 +6,8 @@
 
 namespace pennaro {
 
+class Image;
+
 enum class InternetState {
     /// The time service answered: the internet clock is valid.
     yesApi = 1,
@@ -30,6 +32,12 @@ public:
     std::int64_t InternetNow() const;
     /// Drops a champions run that a day change has marked.
     static void CheckDeleteChampion();
+
+    // Defined with the leaderboards.
+    /// Posts the player's scores or, for a player without a name, only brings the period ids up to date.
+    static void UpdateLeaderBoard();
+    /// Shows the flag in the image once it has loaded. The first code without one in a process is reported.
+    Task GetCountryFlag(std::string countryCode, Handle<Image> image);
 
     InternetState internetState = InternetState::noInternet;
     /// The server's time as last received, and the device's Unix time at that moment.
