@@ -1,9 +1,8 @@
 #include "studio/studio_server.h"
 
-#include "engine/resources/asset_files.h"
-#include "platform/desktop/desktop_http.h"
 #include "studio/studio.h"
 #include "support/fakes/fake_clock.h"
+#include "support/loopback_studio.h"
 
 #include <gmock/gmock.h>
 
@@ -15,17 +14,10 @@ using testing::StartsWith;
 
 class StudioOnLoopback : public testing::Test {
 protected:
-    /// The request's own time-out ends the wait.
     HttpResponse Fetch(HttpRequest request)
     {
-        std::optional<HttpResponse> answer;
         request.url.insert(0, kStudioAddress);
-        client.Send(std::move(request), [&answer](HttpResponse response) { answer = std::move(response); });
-        while (!answer) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            client.Poll();
-        }
-        return *answer;
+        return loopback.Exchange(std::move(request));
     }
 
     HttpResponse Post(std::string body, std::string contentType = "application/json")
@@ -35,10 +27,7 @@ protected:
     }
 
     FakeClock clock;
-    Studio studio{{.databaseFile = ":memory:", .assetFolders = AssetFiles::FoldersOfThisProgram(), .clock = clock}};
-    StudioServer server{studio, "127.0.0.1", StudioServer::kAnyPort};
-    CallQueue later;
-    DesktopHttp client{"http://127.0.0.1:" + std::to_string(server.Port()), later};
+    LoopbackStudio loopback{clock};
 };
 
 TEST_F(StudioOnLoopback, ServesTheBakedContentAndTheLeaderboards)
@@ -61,7 +50,7 @@ TEST_F(StudioOnLoopback, RefusesBadRequestsAndServesOn)
 
 TEST_F(StudioOnLoopback, ASecondServerCannotShareThePort)
 {
-    EXPECT_THROW(StudioServer(studio, "127.0.0.1", server.Port()), std::runtime_error);
+    EXPECT_THROW(StudioServer(loopback.studio, "127.0.0.1", loopback.server.Port()), std::runtime_error);
 }
 
 } // namespace
