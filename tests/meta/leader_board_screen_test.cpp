@@ -1,7 +1,6 @@
 #include "data/content_queries.h"
 #include "data/game_data.h"
 #include "shell/boot/scene_controller.h"
-#include "shell/menu/main_menu_controller.h"
 #include "support/rivals.h"
 
 #include <gmock/gmock.h>
@@ -119,7 +118,7 @@ TEST_F(LeaderBoard, ThePlayerMayLeaveWhileItWaitsAndLateAnswersOnlyReachTheRecor
     LaunchAndSync(Ranked("ROBIN", 7));
     player.platform.clock.Advance(24 * 60 * 60);
     player.platform.http.Hang();
-    MainMenuController::instance->GoToScreen(Screens::leaderBoard);
+    player.Tap("leaderBoardMenu");
     player.Wait(1s);
     EXPECT_FALSE(player.CanTap("local"));
     player.Tap("back");

@@ -49,6 +49,10 @@ TEST_F(NameDialog, NothingIsPostedUntilANameIsAccepted)
     EXPECT_EQ(GameData::Instance().userName, " JOÃO ");
     EXPECT_THAT(ListedNames(player), ElementsAre(" JOÃO "));
     EXPECT_EQ(player.platform.analytics.Count("leader_board_open"), 1);
+
+    player.Tap("back");
+    player.WaitFor("leaderBoardMenu");
+    EXPECT_EQ(player.Reads("leaderBoardMenu/label"), "LEADERBOARD");
 }
 
 TEST_F(NameDialog, DecliningAtTheFirstVisitLeavesTheScreen)
@@ -60,7 +64,7 @@ TEST_F(NameDialog, DecliningAtTheFirstVisitLeavesTheScreen)
     player.Wait(0.5s);
 
     EXPECT_TRUE(MainMenuController::instance->IsScreenShown(Screens::levels));
-    EXPECT_FALSE(GameData::Instance().isEnterLeaderBoard);
+    EXPECT_EQ(player.Reads("leaderBoardMenu/label"), "ENTER");
 }
 
 TEST_F(NameDialog, TheOwnRowRenames)

@@ -3,7 +3,6 @@
 #include "data/game_data.h"
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/text.h"
-#include "shell/menu/main_menu_controller.h"
 #include "studio/studio.h"
 
 #include <nlohmann/json.hpp>
@@ -62,7 +61,7 @@ Player::Preparation Ranked(std::string name, int stars)
 
 void OpenLeaderBoard(Player& player)
 {
-    MainMenuController::instance->GoToScreen(Screens::leaderBoard);
+    player.Tap("leaderBoardMenu");
     player.WaitFor("leaderBoard/board");
     AwaitLeaderBoard(player);
 }

@@ -1,4 +1,3 @@
-#include "shell/menu/main_menu_controller.h"
 #include "support/rivals.h"
 #include "support/tour.h"
 
@@ -8,6 +7,7 @@ namespace {
 TEST_F(Tour, LeaderBoardFirstVisit)
 {
     player.Launch();
+    Look("leaderboard_invitation");
     OpenLeaderBoard(player);
     Look("leaderboard_name");
     player.Tap("userName/ok");
