@@ -25,6 +25,14 @@
 #include "meta/leaderboard/leader_board_screen.h"
 #include "meta/leaderboard/pop_up_user_name.h"
 #include "meta/leaderboard/quillmere_api.h"
+#include "meta/rewards/calendar_day.h"
+#include "meta/rewards/paper_effect.h"
+#include "meta/rewards/pop_up_daily_rewards.h"
+#include "meta/rewards/pop_up_notification.h"
+#include "meta/rewards/pop_up_watch_video.h"
+#include "meta/rewards/watch_video_bar.h"
+#include "meta/rewards/watch_video_button.h"
+#include "meta/rewards/watch_video_timer.h"
 #include "platform/desktop/overlays/share_overlay.h"
 #include "platform/desktop/overlays/video_overlay.h"
 #include "services/ads/google_ad_mob_controller.h"
@@ -132,6 +140,19 @@ void AddGameplayTypes()
 
 void AddMetaTypes() {}
 
+void AddRewardTypes()
+{
+    ADD_TYPE(CalendarDay);
+    ADD_TYPE(PaperEffect);
+    ADD_TYPE(PopUpDailyRewards);
+    ADD_TYPE(PopUpNotification);
+    ADD_TYPE(PopUpWatchVideo);
+    ADD_TYPE(TierBar);
+    ADD_TYPE(WatchVideoBar);
+    ADD_TYPE(WatchVideoButton);
+    ADD_TYPE(WatchVideoTimer);
+}
+
 } // namespace
 
 void AddGameTypes()
@@ -143,6 +164,7 @@ void AddGameTypes()
     AddLeaderBoardTypes();
     AddGameplayTypes();
     AddMetaTypes();
+    AddRewardTypes();
 }
 
 } // namespace pennaro

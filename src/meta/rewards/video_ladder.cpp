@@ -1,0 +1,49 @@
+#include "meta/rewards/video_ladder.h"
+
+#include "data/device_clock.h"
+#include "data/game_data.h"
+#include "data/wallet.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+namespace pennaro {
+
+LadderPosition CheckAmounts(int videos)
+{
+    constexpr int kWholeLadder = std::accumulate(watchVideoPrizes.begin(), watchVideoPrizes.end(), 0);
+    int rest = std::max(videos, 0) % kWholeLadder;
+    std::size_t tier = 0;
+    while (rest >= watchVideoPrizes[tier])
+        rest -= watchVideoPrizes[tier++];
+    return {rest, watchVideoPrizes[tier], static_cast<int>(tier) + 1};
+}
+
+LadderPosition CurrentLadderPosition()
+{
+    return CheckAmounts(GameData::Instance().watchVideoAmount);
+}
+
+void ResetLadderOnNewDay()
+{
+    GameData& record = GameData::Instance();
+    const int today = Utilities::GetDateTimeNow().DayOfYear();
+    if (std::exchange(record.watchVideoLastConnectDay, today) != today)
+        record.watchVideoAmount = 0;
+}
+
+LadderPosition CreditLadderVideo()
+{
+    const LadderPosition position = CurrentLadderPosition();
+    int& videos = GameData::Instance().watchVideoAmount;
+    videos = SaturatingSum(videos, 1);
+    AddCoins(kCoinsPerVideo);
+    if (position.IsOneVideoFromPrize()) {
+        AddCoins(position.PrizeCoins());
+        AddFreeHints(position.PrizeHints());
+    }
+    return position;
+}
+
+} // namespace pennaro

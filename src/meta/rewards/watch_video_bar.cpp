@@ -1,0 +1,29 @@
+#include "meta/rewards/watch_video_bar.h"
+
+#include "engine/engine.h"
+#include "engine/scene/life_cycle.h"
+#include "meta/rewards/video_ladder.h"
+
+#include <fmt/core.h>
+
+namespace pennaro {
+
+void TierBar::ShowVideos(float watched, int tierSize)
+{
+    videoText->SetText(fmt::format("{}/{}", static_cast<int>(watched), tierSize));
+    SetShare(watched, tierSize);
+}
+
+void WatchVideoBar::RefreshAll()
+{
+    for (WatchVideoBar* bar : TheEngine().Life().FindShown<WatchVideoBar>())
+        bar->VideoBar();
+}
+
+void WatchVideoBar::VideoBar()
+{
+    const LadderPosition position = CurrentLadderPosition();
+    ShowVideos(static_cast<float>(position.currentAmount), position.currentAmountPrize);
+}
+
+} // namespace pennaro

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/widgets/text.h"
+#include "shell/widgets/progress_bar.h"
+
+namespace pennaro {
+
+/// A bar that reads "2/5": the videos watched in a tier of the ladder, of that tier's size.
+class TierBar : public ProgressBar {
+public:
+    using ProgressBar::ProgressBar;
+
+    /// The fill follows a fraction; the text counts whole videos.
+    void ShowVideos(float watched, int tierSize);
+
+private:
+    Handle<Text> videoText = Widget<Text>("videoText");
+};
+
+/// Shows the ladder's position outside its dialog.
+class WatchVideoBar : public TierBar {
+public:
+    using TierBar::TierBar;
+
+    /// For whoever changes the day's count of videos.
+    static void RefreshAll();
+    void VideoBar();
+
+protected:
+    void OnShown() override { VideoBar(); }
+};
+
+} // namespace pennaro
