@@ -3,7 +3,7 @@
 //   noto:coin              colour art
 //   mingcute:left-fill     a control icon, in white so that the game can tint it
 //   own:logo               assets/artwork/logo.svg
-//   slab:#FACE/#LIP        also key: (smaller corners) and disc: (round)
+//   slab:#FACE/#LIP        also key: (smaller corners), disc: (round) and wedge: (a piece of the wheel)
 //   round:24               a white rectangle with that corner radius
 //
 // An own file may place any source inside itself: <image href="noto:coin" x y width height/>.
@@ -11,7 +11,7 @@
 import { readFileSync } from 'node:fs';
 
 import { findIcon } from '../lib/icons.mjs';
-import { disc, key, round, slab } from './shapes.mjs';
+import { disc, key, round, slab, wedge } from './shapes.mjs';
 
 const placedSource = /<image href="([^"]+)"([^>]*)\/>/g;
 
@@ -33,6 +33,7 @@ const kinds = {
   slab,
   key,
   disc,
+  wedge,
   round,
 };
 

@@ -33,6 +33,8 @@
 #include "meta/rewards/watch_video_bar.h"
 #include "meta/rewards/watch_video_button.h"
 #include "meta/rewards/watch_video_timer.h"
+#include "meta/wheel/lucky_wheel_button.h"
+#include "meta/wheel/lucky_wheel_controller.h"
 #include "platform/desktop/overlays/share_overlay.h"
 #include "platform/desktop/overlays/video_overlay.h"
 #include "services/ads/google_ad_mob_controller.h"
@@ -153,6 +155,17 @@ void AddRewardTypes()
     ADD_TYPE(WatchVideoTimer);
 }
 
+void AddWheelTypes()
+{
+    using FortuneWheel::Stopper;
+    ADD_TYPE(LuckyWheelButton);
+    ADD_TYPE(LuckyWheelController);
+    ADD_TYPE(LuckyWheelTimer);
+    ADD_TYPE(PieceFeatures);
+    ADD_TYPE(PieceObject);
+    ADD_TYPE(Stopper);
+}
+
 } // namespace
 
 void AddGameTypes()
@@ -164,6 +177,7 @@ void AddGameTypes()
     AddLeaderBoardTypes();
     AddGameplayTypes();
     AddMetaTypes();
+    AddWheelTypes();
     AddRewardTypes();
 }
 

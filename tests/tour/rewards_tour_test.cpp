@@ -34,5 +34,20 @@ TEST_F(Tour, RewardsLadder)
     Look("watch_video_prize", 0.8s);
 }
 
+TEST_F(Tour, RewardsWheel)
+{
+    player.Launch();
+    Look("wheel_badge");
+    player.Tap("wheelButton");
+    Look("wheel");
+    player.Tap("spinButton");
+    Look("wheel_turning", 2s);
+    Look("wheel_won", 3.6s);
+    Look("wheel_waiting", 3s);
+    player.platform.http.offline = true;
+    player.StayAway(60s);
+    Look("wheel_offline");
+}
+
 } // namespace
 } // namespace pennaro
