@@ -78,21 +78,6 @@ void SoftwareFrameWithADialogPoppingIn(benchmark::State& state)
     }
 }
 
-void SoftwareFrameWithATurningWheel(benchmark::State& state)
-{
-    BusyScreen screen;
-    std::string markup = R"(<Image sprite="art/wheel_rim" size="900">)";
-    for (int degrees = 0; degrees < 360; degrees += 45)
-        markup +=
-            fmt::format(R"(<Image sprite="art/wheel_piece" size="310 405" pivot="0.5 0" rotation="{}"/>)", degrees);
-    Node& wheel = screen.Build(markup + "</Image>");
-    while (state.KeepRunning()) {
-        wheel.SetRotation(180 * screen.Swing());
-        screen.Update();
-        screen.canvas.Paint();
-    }
-}
-
 void FirstSoftwareFrameOf300Widgets(benchmark::State& state)
 {
     const BusyScreen screen;
@@ -104,7 +89,6 @@ BENCHMARK(FirstSoftwareFrameOf300Widgets)->Unit(benchmark::kMillisecond);
 BENCHMARK(UpdateAndLayoutOf300Widgets)->Unit(benchmark::kMillisecond);
 BENCHMARK(SoftwareFrameOf300Widgets)->Unit(benchmark::kMillisecond);
 BENCHMARK(SoftwareFrameWithADialogPoppingIn)->Unit(benchmark::kMillisecond);
-BENCHMARK(SoftwareFrameWithATurningWheel)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace pennaro
