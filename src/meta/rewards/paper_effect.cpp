@@ -34,7 +34,7 @@ void PaperEffect::OnFirstShown()
         scrap.Get<Image>()->SetColor(kColors[Random::Index(kColors.size())]);
         StartTask(Throw(scrap));
     }
-    StartTask(Fade());
+    StartTask(Utilities::FadeOut(node, kFadeSeconds, kSeconds, AfterFade::switchOff));
 }
 
 Task PaperEffect::Throw(Handle<Node> scrap) const
@@ -46,12 +46,6 @@ Task PaperEffect::Throw(Handle<Node> scrap) const
         scrap->SetPosition(PlaceAfter(velocity, progress * kSeconds));
         scrap->SetRotation(degreesPerSecond * progress * kSeconds);
     });
-}
-
-Task PaperEffect::Fade()
-{
-    co_await Utilities::FadeOut(node, kFadeSeconds, kSeconds);
-    node.Destroy();
 }
 
 } // namespace pennaro

@@ -5,17 +5,17 @@
 
 namespace pennaro {
 
-/// A burst of paper scraps that flutter down. It removes itself when they have faded.
+/// A burst of paper scraps that flutter down. It removes itself when they have faded, or with its screen.
 class PaperEffect : public Component {
 public:
     using Component::Component;
 
 protected:
     void OnFirstShown() override;
+    void OnHidden() override { node.Destroy(); }
 
 private:
     Task Throw(Handle<Node> scrap) const;
-    Task Fade();
 
     Prefab scrapPrefab = Value<Prefab>("scrap");
     int count = Value<int>("count");

@@ -35,7 +35,6 @@ PopUpWatchVideo::PopUpWatchVideo(Binding& binding) : PopUp(binding)
 void PopUpWatchVideo::OnFirstShown()
 {
     ResetLadderOnNewDay();
-    WatchVideoBar::RefreshAll();
     Languagecontroller::LocalizeWithSuffix(*watch_video_description, Languagecontroller::watch_video_description);
     ShowPosition();
     BubbleActive();
@@ -83,7 +82,6 @@ void PopUpWatchVideo::OnRewardedAdFromVideo(const Handle<PopUpWatchVideo>& dialo
         return;
     SoundController::Play("reward");
     MainMenuController::instance->FlyCoins(kCoinsPerVideo);
-    WatchVideoBar::RefreshAll();
     if (dialog && !dialog->IsClosing())
         dialog->StartTask(dialog->CountIn(watchedAt));
     else

@@ -1,7 +1,5 @@
 #include "meta/rewards/watch_video_bar.h"
 
-#include "engine/engine.h"
-#include "engine/scene/life_cycle.h"
 #include "meta/rewards/video_ladder.h"
 
 #include <fmt/core.h>
@@ -12,12 +10,6 @@ void TierBar::ShowVideos(float watched, int tierSize)
 {
     videoText->SetText(fmt::format("{}/{}", static_cast<int>(watched), tierSize));
     SetShare(watched, tierSize);
-}
-
-void WatchVideoBar::RefreshAll()
-{
-    for (WatchVideoBar* bar : TheEngine().Life().FindShown<WatchVideoBar>())
-        bar->VideoBar();
 }
 
 void WatchVideoBar::VideoBar()

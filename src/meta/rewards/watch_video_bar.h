@@ -22,12 +22,12 @@ class WatchVideoBar : public TierBar {
 public:
     using TierBar::TierBar;
 
-    /// For whoever changes the day's count of videos.
-    static void RefreshAll();
     void VideoBar();
 
 protected:
     void OnShown() override { VideoBar(); }
+    /// The store counts videos too, above a screen that stays shown. An unchanged bar causes no redraw.
+    void OnFrame(float /*seconds*/) override { VideoBar(); }
 };
 
 } // namespace pennaro
