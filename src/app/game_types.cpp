@@ -20,6 +20,7 @@
 #include "gameplay/levels/question_picture.h"
 #include "gameplay/paint/paint.h"
 #include "gameplay/paint/paint_flags.h"
+#include "gameplay/question/gameplay.h"
 #include "localisation/label.h"
 #include "meta/leaderboard/leader_board_button.h"
 #include "meta/leaderboard/leader_board_screen.h"
@@ -129,6 +130,21 @@ void AddLevelTypes()
     ADD_TYPE(QuestionPicture);
 }
 
+void AddQuestionTypes()
+{
+    ADD_TYPE(BottomBar);
+    ADD_TYPE(FinishSequence);
+    ADD_TYPE(Gameplay);
+    ADD_TYPE(Letter);
+    ADD_TYPE(LetterBoard);
+    ADD_TYPE(LetterKeyboard);
+    ADD_TYPE(LevelHeader);
+    ADD_TYPE(PictureFrame);
+    ADD_TYPE(PrizeOffer);
+    ADD_TYPE(TileRows);
+    ADD_TYPE(UnlockStrip);
+}
+
 void AddGameplayTypes()
 {
     ADD_TYPE(Paint);
@@ -175,6 +191,7 @@ void AddGameTypes()
     AddShellTypes();
     AddLevelTypes();
     AddLeaderBoardTypes();
+    AddQuestionTypes();
     AddGameplayTypes();
     AddMetaTypes();
     AddWheelTypes();

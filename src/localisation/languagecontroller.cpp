@@ -110,6 +110,11 @@ std::string FixRTLNumbers(std::string_view rtl)
     return fixed + ReverseString(run);
 }
 
+std::string ContentText(const LanguageTexts& texts)
+{
+    return texts.ValueOr(LanguageCode(), texts.ValueOr("en"));
+}
+
 void ShowContentText(Text& widget, std::string_view text)
 {
     Write(widget, FixRTLNumbers(text), CurrentLanguage());

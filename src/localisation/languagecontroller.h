@@ -34,6 +34,8 @@ void LocalizeSingleString(Text& widget, std::string_view translate);
 /// In Hebrew, reverses each run of digits and Latin letters, so that a right-to-left widget turns it back.
 std::string FixRTLNumbers(std::string_view rtl);
 
+/// The current language's text, or else the "en" one.
+std::string ContentText(const LanguageTexts& texts);
 /// For a text of the content that is already in the current language.
 void ShowContentText(Text& widget, std::string_view text);
 /// Takes the current language's text; without one, the "en" text is shown as it stands.

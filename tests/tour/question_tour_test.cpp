@@ -1,0 +1,58 @@
+#include "support/tour.h"
+
+namespace pennaro {
+namespace {
+
+using QuestionTour = Tour;
+
+TEST_F(QuestionTour, Letters)
+{
+    player.Launch([](GameData& record, LevelsDataBase&) { record.isFingerTutorial = false; });
+    player.OpenQuestion("BRAZIL");
+    Look("question_first");
+    player.Tap("hint");
+    player.FailOnce();
+    Look("question_wrong_try");
+    player.Tap("flagBG");
+    Look("question_enlarged");
+    player.Tap("flagBG");
+    player.Solve();
+    Look("question_cheer");
+    player.WaitFor("nextButton");
+    Look("question_next");
+    player.OpenQuestion("BRAZIL");
+    Look("question_solved");
+}
+
+TEST_F(QuestionTour, Prize)
+{
+    player.content.Set("prizeInterval", "1");
+    player.Launch([](GameData& record, LevelsDataBase&) { record.isRateUs = false; });
+    player.OpenQuestion("PARIS");
+    player.Solve();
+    player.WaitFor("presentShine");
+    Look("prize_bar_full");
+    player.WaitFor("presentAnim");
+    Look("prize_opening", 1.6s);
+    player.WaitFor("noThanksButton");
+    Look("prize_choice");
+    player.Tap("noThanksButton");
+    Look("prize_taken", 2.4s);
+}
+
+TEST_F(QuestionTour, LongAnswers)
+{
+    const std::vector<std::string> answers{"CENTRAL AFRICAN REPUBLIC", "BOSNIA AND HERZEGOVINA"};
+    player.content.UseLevels({{CategoryFlags::maps, answers}});
+    player.Launch([](GameData& record, LevelsDataBase&) { record.freeHintsAmount = 1; });
+    for (int number = 0; const std::string& answer : answers) {
+        player.OpenQuestion(answer);
+        player.Tap("hint");
+        Look("question_long_" + std::to_string(++number));
+        player.FailOnce();
+    }
+    Look("question_long_filled");
+}
+
+} // namespace
+} // namespace pennaro
