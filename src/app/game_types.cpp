@@ -50,6 +50,10 @@
 #include "shell/game_helper.h"
 #include "shell/menu/main_menu_controller.h"
 #include "shell/settings/pop_up_languages.h"
+#include "shell/settings/pop_up_reset_game.h"
+#include "shell/settings/pop_up_settings.h"
+#include "shell/settings/pop_up_statistics.h"
+#include "shell/settings/pop_up_write_to_us.h"
 #include "shell/sound/music_backround.h"
 #include "shell/sound/sound_controller.h"
 #include "shell/widgets/fade_in_and_out.h"
@@ -76,7 +80,6 @@ void AddProcessWideTypes()
     ADD_TYPE(SoundController);
     ADD_TYPE(QuillmereApi);
     ADD_TYPE(SaveManager);
-    ADD_TYPE(GoogleAdMobController);
 }
 
 void AddLeaderBoardTypes()
@@ -106,6 +109,10 @@ void AddShellTypes()
     ADD_TYPE(PopUpNoAds);
     ADD_TYPE(PopUpNoInternet);
     ADD_TYPE(PopUpParent);
+    ADD_TYPE(PopUpResetGame);
+    ADD_TYPE(PopUpSettings);
+    ADD_TYPE(PopUpStatistics);
+    ADD_TYPE(PopUpWriteToUs);
     ADD_TYPE(PreLoadScene);
     ADD_TYPE(ProgressBar);
     ADD_TYPE(ResizeTexture);

@@ -1,5 +1,7 @@
 #include "app/desktop_game.h"
 
+#include "engine/core/log.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -9,6 +11,7 @@ try {
     const auto parsed = pennaro::ParseOptions(argumentCount, arguments);
     if (const auto* exit = std::get_if<pennaro::ExitCode>(&parsed))
         return exit->value;
+    pennaro::Log::KeepToProblems();
     pennaro::RunDesktopGame(std::get<pennaro::Options>(parsed));
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

@@ -35,12 +35,18 @@ std::string CheckFolderName(const std::string& text)
     return text.empty() ? "expected a folder" : "";
 }
 
+std::string OneLine(const CLI::App* parser, const CLI::Error& error)
+{
+    return parser->get_name() + ": " + error.what() + " (see --help)\n";
+}
+
 } // namespace
 
 std::variant<Options, ExitCode> ParseOptions(int argumentCount, const char* const* arguments)
 {
     Options options{.dataFolder = DefaultDataFolder()};
     CLI::App parser("Pennaro, a flag trivia game.", "pennaro");
+    parser.failure_message(OneLine);
     parser.set_version_flag("--version", PENNARO_VERSION);
     parser.add_option("--data-dir", options.dataFolder, "Where progress is kept")
         ->type_name("DIR")

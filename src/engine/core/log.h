@@ -10,6 +10,9 @@ enum class Level { information, warning, error };
 
 void Write(Level level, std::string_view line);
 
+/// From now on only warnings and errors are written, to the error stream. SPDLOG_LEVEL=info brings back the rest.
+void KeepToProblems();
+
 template <class... Arguments>
 void Info(fmt::format_string<Arguments...> pattern, Arguments&&... arguments)
 {

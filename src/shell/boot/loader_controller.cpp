@@ -28,14 +28,6 @@
 namespace pennaro {
 namespace {
 
-void FallBackOnOfflineCopy()
-{
-    EventsManager::LogEventWithLanguageParameter(Utilities::GetCurrentDataBase()
-                                                     ? EventsManager::EventFirebaseConnectionFailed
-                                                     : EventsManager::EventFirebaseFailBeforeLogin);
-    OfflineData::LoadCurrentDataBase();
-}
-
 void StartProcessWideServices(GameHelper& helper)
 {
     helper.InitGameHelper();
@@ -54,9 +46,9 @@ LoaderController::LoaderController(Binding& binding) : Component(binding)
 {
     instance = this;
     LoaderHooks::contentReady.Connect(*this, &LoaderController::FinishLoadingFireStore);
-    for (Signal<>* failure :
-         {&LoaderHooks::settingsFaulted, &LoaderHooks::settingsCanceled, &LoaderHooks::levelsFailed})
-        failure->Connect(*this, FallBackOnOfflineCopy);
+    LoaderHooks::settingsFaulted.Connect(*this, FirestoreFaulted);
+    LoaderHooks::settingsCanceled.Connect(*this, FirestoreCanceled);
+    LoaderHooks::levelsFailed.Connect(*this, FirestoreDataFailed);
     AdHooks::consentStepDone.Connect(*this, &LoaderController::FinishLoadingAdmob);
 
     for (const auto* button : {"acceptButton", "terms", "privacy"})
@@ -119,6 +111,14 @@ Task LoaderController::RunBar()
     Wait ready = Until([this] { return finishLoadingData; });
     co_await ready;
     SceneController::instance->LoadMainMenu();
+}
+
+void LoaderController::FallBackOnOfflineCopy()
+{
+    EventsManager::LogEventWithLanguageParameter(Utilities::GetCurrentDataBase()
+                                                     ? EventsManager::EventFirebaseConnectionFailed
+                                                     : EventsManager::EventFirebaseFailBeforeLogin);
+    OfflineData::LoadCurrentDataBase();
 }
 
 void LoaderController::FinishLoadingFireStore()

@@ -25,6 +25,11 @@ private:
     void InitData();
     Task RunBar();
 
+    static void FirestoreFaulted() { FallBackOnOfflineCopy(); }
+    static void FirestoreCanceled() { FallBackOnOfflineCopy(); }
+    static void FirestoreDataFailed() { FallBackOnOfflineCopy(); }
+    static void FallBackOnOfflineCopy();
+
     void FinishLoadingFireStore();
     void FinishLoadingAdmob();
     void FinishLoadingData();
