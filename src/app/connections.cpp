@@ -1,6 +1,7 @@
 #include "app/connections.h"
 
 #include "data/save/save_manager.h"
+#include "meta/rating/pop_up_rate_us.h"
 #include "services/ads/ad_hooks.h"
 #include "services/analytics/events_manager.h"
 #include "services/push/firebase_notification_controller.h"
@@ -30,6 +31,11 @@ void ConnectAds(const Object& owner)
     });
 }
 
+void ConnectRating(const Object& owner)
+{
+    PopUpManager::rateUsOpened.Connect(owner, [](Node& dialog, float seconds) { dialog.Get<PopUpRateUs>()->secToExitApear = seconds; });
+}
+
 void OfferPushGift()
 {
     if (MainMenuController::instance)
@@ -45,6 +51,7 @@ void ConnectFolders(const Object& owner)
     ConnectSaveEvents(owner);
     ConnectAds(owner);
     MainMenuController::started.Connect(owner, GameHelper::UpdateLeaderBoard);
+    ConnectRating(owner);
     FirebaseNotificationController::giftReceived.Connect(owner, OfferPushGift);
 }
 

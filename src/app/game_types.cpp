@@ -36,6 +36,9 @@
 #include "meta/rewards/watch_video_timer.h"
 #include "meta/wheel/lucky_wheel_button.h"
 #include "meta/wheel/lucky_wheel_controller.h"
+#include "meta/rating/flowing_rate_us.h"
+#include "meta/rating/pop_up_rate_us.h"
+#include "meta/rating/rating_stars.h"
 #include "platform/desktop/overlays/share_overlay.h"
 #include "platform/desktop/overlays/video_overlay.h"
 #include "services/ads/google_ad_mob_controller.h"
@@ -187,6 +190,11 @@ void AddWheelTypes()
     ADD_TYPE(PieceFeatures);
     ADD_TYPE(PieceObject);
     ADD_TYPE(Stopper);
+void AddRatingTypes()
+{
+    ADD_TYPE(FlowingRateUs);
+    ADD_TYPE(PopUpRateUs);
+    ADD_TYPE(RatingStars);
 }
 
 } // namespace
@@ -203,6 +211,7 @@ void AddGameTypes()
     AddMetaTypes();
     AddWheelTypes();
     AddRewardTypes();
+    AddRatingTypes();
 }
 
 } // namespace pennaro
