@@ -33,7 +33,8 @@ void ConnectAds(const Object& owner)
 
 void ConnectRating(const Object& owner)
 {
-    PopUpManager::rateUsOpened.Connect(owner, [](Node& dialog, float seconds) { dialog.Get<PopUpRateUs>()->secToExitApear = seconds; });
+    PopUpManager::rateUsOpened.Connect(
+        owner, [](Node& dialog, float seconds) { dialog.Get<PopUpRateUs>()->secToExitApear = seconds; });
 }
 
 void OfferPushGift()

@@ -26,6 +26,9 @@
 #include "meta/leaderboard/leader_board_screen.h"
 #include "meta/leaderboard/pop_up_user_name.h"
 #include "meta/leaderboard/quillmere_api.h"
+#include "meta/rating/flowing_rate_us.h"
+#include "meta/rating/pop_up_rate_us.h"
+#include "meta/rating/rating_stars.h"
 #include "meta/rewards/calendar_day.h"
 #include "meta/rewards/paper_effect.h"
 #include "meta/rewards/pop_up_daily_rewards.h"
@@ -34,11 +37,10 @@
 #include "meta/rewards/watch_video_bar.h"
 #include "meta/rewards/watch_video_button.h"
 #include "meta/rewards/watch_video_timer.h"
+#include "meta/store/social_row.h"
+#include "meta/store/store_screen.h"
 #include "meta/wheel/lucky_wheel_button.h"
 #include "meta/wheel/lucky_wheel_controller.h"
-#include "meta/rating/flowing_rate_us.h"
-#include "meta/rating/pop_up_rate_us.h"
-#include "meta/rating/rating_stars.h"
 #include "platform/desktop/overlays/share_overlay.h"
 #include "platform/desktop/overlays/video_overlay.h"
 #include "services/ads/google_ad_mob_controller.h"
@@ -190,6 +192,18 @@ void AddWheelTypes()
     ADD_TYPE(PieceFeatures);
     ADD_TYPE(PieceObject);
     ADD_TYPE(Stopper);
+}
+
+void AddStoreTypes()
+{
+    ADD_TYPE(Collapsible);
+    ADD_TYPE(CrossPromotion);
+    ADD_TYPE(PromotionSlot);
+    ADD_TYPE(SocialRow);
+    ADD_TYPE(StoreRow);
+    ADD_TYPE(StoreScreen);
+}
+
 void AddRatingTypes()
 {
     ADD_TYPE(FlowingRateUs);
@@ -212,6 +226,7 @@ void AddGameTypes()
     AddWheelTypes();
     AddRewardTypes();
     AddRatingTypes();
+    AddStoreTypes();
 }
 
 } // namespace pennaro

@@ -1,3 +1,4 @@
+#include "data/game_data.h"
 #include "shell/dialogs/pop_up_manager.h"
 #include "support/tour.h"
 
@@ -14,6 +15,16 @@ TEST_F(Tour, RatingDialog)
     Look("rating_finger");
     player.Tap("rateUs/star4");
     Look("rating_chosen");
+}
+
+TEST_F(Tour, RatingStrip)
+{
+    player.Launch([](GameData& record, LevelsDataBase& database) {
+        record.isRateUs = false;
+        database.questionSolved = 3;
+    });
+    player.WaitFor("ratingStars");
+    Look("rating_strip", 0.8s);
 }
 
 } // namespace

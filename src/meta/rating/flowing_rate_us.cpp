@@ -1,5 +1,6 @@
 #include "meta/rating/flowing_rate_us.h"
 
+#include "gameplay/levels/levels_scroll_rect.h"
 #include "meta/rating/rating_stars.h"
 #include "meta/rating/review.h"
 #include "shell/dialogs/pop_up_manager.h"
@@ -38,6 +39,8 @@ void FlowingRateUs::CloseClick()
 
 void FlowingRateUs::HideStrip()
 {
+    if (LevelsScrollRect::Instance)
+        LevelsScrollRect::Instance->ScrollRectPaddingFix();
     node.Hide();
 }
 

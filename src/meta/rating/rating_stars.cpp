@@ -8,7 +8,7 @@ namespace pennaro {
 
 RatingStars::RatingStars(Binding& binding) : Component(binding)
 {
-    for (int amount = 1; Node* star : node.Children()) {
+    for (int amount = 1; Node * star : node.Children()) {
         star->Get<Button>()->clicked.Connect(*this, [this, amount] { Choose(amount); });
         if (RunRightToLeft())
             star->SetX(-star->Position().x);
