@@ -13,9 +13,9 @@ Handle<Node> ShowPaintedFlag(const QuestionRef& question, Node& parent)
     if (!MarkupLibrary::Contains(path))
         return {};
     Node& flag = Instantiate(path, parent);
-    flag.Get<PaintFlags>()->InitPaint(question);
-    if (question->isDone)
-        flag.Child(flag.ChildCount() - 1).Hide();
+    PaintFlags& board = *flag.Get<PaintFlags>();
+    board.InitPaint(question);
+    board.Lines().SetActive(!question->isDone);
     return flag;
 }
 

@@ -21,8 +21,23 @@ ColorObject EntryOf(Color color, PaintedBy painter = PaintedBy::player);
 /// Equal but for the noise that saving and loading may leave.
 bool SameColor(Color one, Color other);
 
-/// The question's painting. One that is missing or was made on another template is replaced: by a blank one, or by the
+/// Replaces a stored painting that is missing or was made on another template: by a blank one, or by the
 /// finished flag when the question is solved.
-Painting& FittingPainting(QuestionProgress& question, std::span<const Color> targets);
+void FitPainting(QuestionProgress& question, std::span<const Color> targets);
+
+/// In the order of their first regions.
+std::vector<Color> DistinctColors(std::span<const Color> targets);
+
+bool IsPainted(const ColorObject& entry);
+bool IsComplete(const Painting& painting);
+/// The first region that is painted in a wrong colour.
+std::optional<int> FirstMistake(const Painting& painting, std::span<const Color> targets);
+/// Whether there is any paint that no hint has locked.
+bool HasLoosePaint(const Painting& painting);
+void WipeLoosePaint(Painting& painting);
+
+/// The region that a hint paints; none when the flag is complete. It never fills the last gap of a flag that has a
+/// mistake, which would cost a heart.
+std::optional<int> RegionToHint(const Painting& painting, std::span<const Color> targets);
 
 } // namespace pennaro
