@@ -18,7 +18,9 @@
 #include "gameplay/levels/pop_up_level_unlocked.h"
 #include "gameplay/levels/pop_up_new_level.h"
 #include "gameplay/levels/question_picture.h"
+#include "gameplay/paint/colors_bg.h"
 #include "gameplay/paint/paint.h"
+#include "gameplay/paint/paint_board.h"
 #include "gameplay/paint/paint_flags.h"
 #include "gameplay/question/gameplay.h"
 #include "localisation/label.h"
@@ -161,6 +163,9 @@ void AddGameplayTypes()
 {
     ADD_TYPE(Paint);
     ADD_TYPE(PaintFlags);
+    ADD_TYPE(PaintBoard);
+    ADD_TYPE(Palette);
+    ADD_TYPE(ColorsBG);
     ADD_TYPE(HeartsWidget);
     ADD_TYPE(LifeTimerController);
     ADD_TYPE(OutOfLivesTutorial);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/quiz_player.h"
+#include "support/paint_player.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ protected:
     /// Lets what has just begun settle, and takes the picture if pictures are wanted.
     void Look(const std::string& name, Player::Duration settling = 0.6s);
 
-    QuizPlayer player;
+    PaintPlayer player;
 };
 
 } // namespace pennaro

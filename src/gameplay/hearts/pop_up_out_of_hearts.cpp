@@ -2,7 +2,7 @@
 
 #include "data/deferred.h"
 #include "engine/core/log.h"
-#include "gameplay/hearts/question_hearts.h"
+#include "gameplay/question/gameplay.h"
 #include "localisation/languagecontroller.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/events_manager.h"
@@ -23,7 +23,7 @@ PopUpOutOfHearts::PopUpOutOfHearts(Binding& binding) : PopUp(binding)
 
 void PopUpOutOfHearts::OnFirstShown()
 {
-    time = QuestionHearts::instance->SecondsToNextHeart();
+    time = Gameplay::Instance->hearts->SecondsToNextHeart();
     hearthTimer->SetText(MinutesAndSeconds(time));
     refillCostText->SetText(std::to_string(refillCost));
 }
@@ -45,7 +45,7 @@ void PopUpOutOfHearts::OnClosing()
 void PopUpOutOfHearts::RefillHearts()
 {
     if (MainMenuController::instance->SpendCoinsOrOpenStore(refillCost))
-        QuestionHearts::instance->Refill();
+        Gameplay::Instance->hearts->Refill();
     ClosePopUp();
 }
 
@@ -59,8 +59,8 @@ void PopUpOutOfHearts::Get1Heart(Handle<Button> button)
 void PopUpOutOfHearts::OnRewardedAdFromVideo(Handle<PopUp> dialog)
 {
     EventsManager::LogEventRewardedFinish("heart_popup");
-    if (QuestionHearts::instance) {
-        QuestionHearts::instance->GainHeart();
+    if (Gameplay::Instance) {
+        Gameplay::Instance->hearts->GainHeart();
         SoundController::Play("reward");
     } else {
         Log::Warning("Gameplay.Instance is null during OnRewardedAdFromVideo");

@@ -32,7 +32,6 @@ QuestionHearts::QuestionHearts(Binding& binding)
     : Component(binding), upright(Widget<HeartsWidget>("uprightHearts")),
       paintWidget(Widget<HeartsWidget>("paintHearts")), outOfLifesObject(Widget<OutOfLivesTutorial>("outOfLives"))
 {
-    instance = this;
     for (const Handle<HeartsWidget>& each : {upright, paintWidget})
         each->lifeTimer->heartsChanged.Connect(*this, &QuestionHearts::Refresh);
 }

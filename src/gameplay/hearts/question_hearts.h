@@ -13,8 +13,6 @@ class QuestionHearts : public Component {
 public:
     explicit QuestionHearts(Binding& binding);
 
-    static inline Handle<QuestionHearts> instance;
-
     /// `run` holds the questions of the champions run that this one belongs to; it is null for a level's question.
     void Start(QuestionRef question, LevelRef run);
     /// For a question that is solved already, and for one that has just been.

@@ -176,7 +176,7 @@ void LetterBoard::Celebrate() const
 Task LetterBoard::WaitBeforeAnswer(Letters lettersToKeyboardList)
 {
     Gameplay& screen = *Gameplay::Instance;
-    screen.LoseHeart(screen.currentAnswer);
+    screen.hearts->LoseHeart(screen.currentAnswer);
     for (const Handle<Letter>& letter : lettersToKeyboardList)
         TakeOffRecord(*letter);
     screen.imageBlock->Show();
@@ -188,7 +188,7 @@ Task LetterBoard::WaitBeforeAnswer(Letters lettersToKeyboardList)
     SoundController::Play("error");
     for (const Handle<Letter>& letter : lettersToKeyboardList)
         letter->MoveHome();
-    screen.ShowLostHeart();
+    screen.hearts->ShowLostHeart();
 }
 
 bool LetterBoard::CanHint() const

@@ -1,9 +1,9 @@
 #include "gameplay/paint/paint_flags.h"
 
-#include "gameplay/hearts/question_hearts.h"
 #include "gameplay/paint/colors_bg.h"
 #include "gameplay/paint/deepest_point.h"
 #include "gameplay/paint/paint.h"
+#include "gameplay/question/gameplay.h"
 #include "platform/haptics.h"
 #include "platform/platform.h"
 #include "shell/sound/sound_controller.h"
@@ -54,7 +54,7 @@ void PaintFlags::StartGame(const std::vector<Handle<ColorsBG>>& colorsObjects)
 
 void PaintFlags::ColorClick(ColorsBG& button)
 {
-    if (!QuestionHearts::instance->EnoughLife() || SameColor(button.PotColor(), currentColor))
+    if (!Gameplay::Instance->EnoughLife() || SameColor(button.PotColor(), currentColor))
         return;
     currentColor = button.PotColor();
     colorPicked.Emit(currentColor);
@@ -67,7 +67,7 @@ void PaintFlags::ColorClick(ColorsBG& button)
 void PaintFlags::ObjectClick(int index)
 {
     const ColorObject before = Stored()[index];
-    if (!QuestionHearts::instance->EnoughLife() || !currentClickedColor || before.isUsedHint)
+    if (!Gameplay::Instance->EnoughLife() || !currentClickedColor || before.isUsedHint)
         return;
     regionTouched.Emit();
     Click();

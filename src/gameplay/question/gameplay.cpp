@@ -7,7 +7,6 @@
 #include "localisation/languagecontroller.h"
 #include "platform/haptics.h"
 #include "platform/platform.h"
-#include "services/analytics/events_manager.h"
 #include "shell/menu/main_menu_controller.h"
 #include "shell/sound/sound_controller.h"
 
@@ -71,19 +70,29 @@ void Gameplay::InitLevel()
     const bool isSolved = questionProgress->isDone;
     MainMenuController::instance->currentQuestion = questionProgress;
     currentAnswer = Languagecontroller::ContentText(questionProgress->answers);
-    isFailLevel = false;
-    SetLifeUIVIP();
+    hearts->Start(questionProgress, isChampionNow ? levelProgress : nullptr);
     HintHandle();
     bottomBar->node.SetActive(!isSolved);
-    sideButtons->node.SetActive(!isSolved);
+    sideButtons->node.SetActive(!isSolved && questionProgress->category != CategoryFlags::paint);
 
-    picture->ShowPicture(*questionProgress);
-    board = letterBoard;
-    board->Start(questionProgress);
+    StartBoard();
     if (isSolved) {
+        hearts->HideWidget();
         picture->shareLink->Show();
         finish->ShowSolved();
     }
+}
+
+void Gameplay::StartBoard()
+{
+    if (questionProgress->category == CategoryFlags::paint) {
+        picture->SurroundPainting(*questionProgress, *paintBoard->canvas);
+        board = paintBoard;
+    } else {
+        picture->ShowPicture(*questionProgress);
+        board = letterBoard;
+    }
+    board->Start(questionProgress);
 }
 
 void Gameplay::OnHidden()
@@ -120,25 +129,6 @@ void Gameplay::Hint()
     HintHandle();
 }
 
-bool Gameplay::EnoughLife() const
-{
-    return questionProgress->lifeNum != 0;
-}
-
-void Gameplay::SetLifeUIVIP() {}
-
-void Gameplay::LoseHeart(std::string_view answer)
-{
-    ++GameData::Instance().totalFails;
-    if (--questionProgress->lifeNum <= 0 && !std::exchange(isFailLevel, true))
-        EventsManager::LogEventFailedIn5Tries(answer);
-}
-
-void Gameplay::ShowLostHeart()
-{
-    SetLifeUIVIP();
-}
-
 void Gameplay::FinishLevel()
 {
     ThePlatform().Vibration().Play(HapticPreset::success);
@@ -149,6 +139,7 @@ void Gameplay::FinishLevel()
     else
         BookLevelSolve(*levelProgress, *questionProgress, currentAnswer);
 
+    hearts->FadeOutWidget();
     sideButtons->FadeOut();
     bottomCanvasGroup->FadeOut();
     header->CountSolve();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "gameplay/hearts/question_hearts.h"
 #include "gameplay/letters/letter_board.h"
+#include "gameplay/paint/paint_board.h"
 #include "gameplay/question/bottom_bar.h"
 #include "gameplay/question/finish_sequence.h"
 #include "gameplay/question/level_header.h"
@@ -22,12 +24,7 @@ public:
     void FinishLevel();
 
     /// The guard of every tap that changes the board.
-    bool EnoughLife() const;
-    void SetLifeUIVIP();
-    /// At a wrong try.
-    void LoseHeart(std::string_view answer);
-    /// After the pause that follows it.
-    void ShowLostHeart();
+    bool EnoughLife() const { return hearts->EnoughLife(); }
 
     // They stay valid after the screen is hidden, and when the day change drops their run.
     LevelRef levelProgress;
@@ -39,6 +36,7 @@ public:
     const Handle<LevelHeader> header = Widget<LevelHeader>("header");
     const Handle<PictureFrame> picture = Widget<PictureFrame>("picture");
     const Handle<BottomBar> bottomBar = Widget<BottomBar>("bottomBar");
+    const Handle<QuestionHearts> hearts = Widget<QuestionHearts>("hearts");
     /// Keeps every tap from the screen.
     const Handle<Node> imageBlock = Widget("imageBlock");
 
@@ -51,6 +49,7 @@ private:
     void PickLevelQuestion();
     bool PickChampionQuestion();
     void InitLevel();
+    void StartBoard();
 
     void StepBack();
     void RemoveAllSelections();
@@ -62,6 +61,7 @@ private:
     static void LeaveForLevelList();
 
     Handle<LetterBoard> letterBoard = Widget<LetterBoard>("letterBoard");
+    Handle<PaintBoard> paintBoard = Widget<PaintBoard>("paintBoard");
     Handle<FinishSequence> finish = Widget<FinishSequence>("finish");
     Handle<FadeInAndOut> bottomCanvasGroup = Widget<FadeInAndOut>("bottomBar");
     /// The lucky wheel and the video.
@@ -70,8 +70,6 @@ private:
     /// The one in play.
     Handle<Board> board;
     ChampionRef championRun;
-    /// The hearts have run out during this showing.
-    bool isFailLevel = false;
 };
 
 } // namespace pennaro

@@ -18,6 +18,7 @@ struct Surroundings {
 
 constexpr Surroundings kRoundFlag{{0, 170}, {292.2f, 247.1f}, {0, 440}};
 constexpr Surroundings kRoundMap{{0, 67}, {253.17f, 153.42f}, {0, 393}};
+constexpr Surroundings kRoundPainting{{0, -72}, {420, -4.1f}, {}};
 constexpr float kEnlargedScale = 1.5f;
 constexpr float kEnlargingTime = 0.2f;
 
@@ -53,6 +54,17 @@ void PictureFrame::ShowPicture(const QuestionProgress& question)
     Imageloader->Show();
     picture->SetSprite(nullptr);
     ImagesData::GetImage(question.imageName, *picture, *Imageloader);
+}
+
+void PictureFrame::SurroundPainting(const QuestionProgress& question, Node& painting) const
+{
+    flagBG->Hide();
+    mapBG->Hide();
+    Imageloader->Hide();
+    levelTitle->node.SetPosition(kRoundPainting.title);
+    shareLink->SetPosition(kRoundPainting.share);
+    Languagecontroller::ShowContentText(*levelTitle, question.answers);
+    ShineOver(painting);
 }
 
 void PictureFrame::ShineOver(Node& target) const

@@ -12,6 +12,8 @@ public:
     explicit PictureFrame(Binding& binding);
 
     void ShowPicture(const QuestionProgress& question);
+    /// The paint board has a frame of its own, and takes only the caption, the share button and the shine from here.
+    void SurroundPainting(const QuestionProgress& question, Node& painting) const;
     /// None while it is loading.
     const SpriteRef& CurrentSprite() const { return picture->CurrentSprite(); }
 
