@@ -3,11 +3,18 @@
 namespace pennaro {
 namespace {
 
-using QuestionTour = Tour;
-
-TEST_F(QuestionTour, Letters)
+void KeepLevelsLocked(LevelsDataBase& database)
 {
-    player.Launch([](GameData& record, LevelsDataBase&) { record.isFingerTutorial = false; });
+    for (const LevelRef& level : database.levelProgresses)
+        level->starAmount += 11;
+}
+
+TEST_F(Tour, QuestionLetters)
+{
+    player.Launch([](GameData& record, LevelsDataBase& database) {
+        record.isFingerTutorial = false;
+        KeepLevelsLocked(database);
+    });
     player.OpenQuestion("BRAZIL");
     Look("question_first");
     player.Tap("hint");
@@ -24,10 +31,14 @@ TEST_F(QuestionTour, Letters)
     Look("question_solved");
 }
 
-TEST_F(QuestionTour, Prize)
+TEST_F(Tour, QuestionPrize)
 {
     player.content.Set("prizeInterval", "1");
-    player.Launch([](GameData& record, LevelsDataBase&) { record.isRateUs = false; });
+    player.Launch([](GameData& record, LevelsDataBase& database) {
+        record.isRateUs = false;
+        database.questionSolved = 4;
+        KeepLevelsLocked(database);
+    });
     player.OpenQuestion("PARIS");
     player.Solve();
     player.WaitFor("presentShine");
@@ -40,7 +51,7 @@ TEST_F(QuestionTour, Prize)
     Look("prize_taken", 2.4s);
 }
 
-TEST_F(QuestionTour, LongAnswers)
+TEST_F(Tour, QuestionLongAnswers)
 {
     const std::vector<std::string> answers{"CENTRAL AFRICAN REPUBLIC", "BOSNIA AND HERZEGOVINA"};
     player.content.UseLevels({{CategoryFlags::maps, answers}});

@@ -1,10 +1,9 @@
 #include "gameplay/question/level_header.h"
 
 #include "engine/animation/tween.h"
+#include "gameplay/levels/level_summary.h"
 #include "localisation/languagecontroller.h"
 #include "localisation/rows.h"
-
-#include <algorithm>
 
 namespace pennaro {
 namespace {
@@ -15,10 +14,7 @@ constexpr float kFillTime = 1;
 
 void LevelHeader::ShowLevel(const LevelProgress& level)
 {
-    if (level.titleLang)
-        Languagecontroller::ShowContentText(*levelNum, *level.titleLang);
-    else
-        Languagecontroller::ShowContentText(*levelNum, std::to_string(level.levelNum));
+    ShowLevelTitle(*levelNum, level);
     ShowCount(level);
 }
 
@@ -30,7 +26,7 @@ void LevelHeader::ShowChampionRun(const LevelProgress& run)
 
 void LevelHeader::ShowCount(const LevelProgress& level)
 {
-    solved = static_cast<int>(std::ranges::count(level.levels, true, &QuestionProgress::isDone));
+    solved = SolvedQuestions(level);
     total = static_cast<int>(level.levels.size());
     SkipToEnd();
 }

@@ -9,7 +9,8 @@ namespace {
 
 std::string LevelName(const LevelProgress& level)
 {
-    return level.titleLang ? Languagecontroller::ContentText(*level.titleLang) : std::to_string(level.levelNum);
+    const bool hasTitles = level.titleLang && !level.titleLang->empty();
+    return hasTitles ? Languagecontroller::ContentText(*level.titleLang) : std::to_string(level.levelNum);
 }
 
 } // namespace
