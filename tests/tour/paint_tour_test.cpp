@@ -4,9 +4,7 @@
 namespace pennaro {
 namespace {
 
-using PaintTour = Tour;
-
-TEST_F(PaintTour, Painting)
+TEST_F(Tour, PaintAFlag)
 {
     player.content.UseLevels({{CategoryFlags::paint, {"CZECHIA", "SOUTH AFRICA"}}});
     player.Launch([](GameData& record, LevelsDataBase&) { record.isPaintTutorial = false; });
@@ -29,7 +27,7 @@ TEST_F(PaintTour, Painting)
     Look("paint_six_colours");
 }
 
-TEST_F(PaintTour, OutOfHearts)
+TEST_F(Tour, OutOfHearts)
 {
     player.Launch([](GameData& record, LevelsDataBase&) { record.isLifeTutorial = false; });
     player.Question("PERU").lifeNum = 0;
