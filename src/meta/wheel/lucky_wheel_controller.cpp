@@ -3,6 +3,7 @@
 #include "data/content_queries.h"
 #include "data/deferred.h"
 #include "data/game_data.h"
+#include "data/hearts.h"
 #include "data/wallet.h"
 #include "engine/markup/element.h"
 #include "meta/wheel/free_spin.h"
@@ -19,22 +20,9 @@ namespace {
 
 constexpr float kDegreesPerPiece = 360.0f / kWheelPieces;
 
-void FillHeartsOf(const LevelProgress& level)
-{
-    for (const QuestionRef& question : level.levels) {
-        question->lifeNum = GameConsts::LIFE_NUM_VIP;
-        question->timeNextLifeURL = 0;
-        question->timeNextLifeLocal = 0;
-    }
-}
-
 void FillEveryHeart()
 {
-    const LevelsDataBase& database = *Utilities::GetCurrentDataBase();
-    for (const LevelRef& level : database.levelProgresses)
-        FillHeartsOf(*level);
-    if (database.championObject)
-        FillHeartsOf(*database.championObject->levelProgress);
+    FillAllHearts(*Utilities::GetCurrentDataBase());
     NotificationController::DeleteAllHeartsNotifications();
 }
 
