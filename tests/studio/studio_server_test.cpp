@@ -3,6 +3,7 @@
 #include "studio/studio.h"
 #include "support/fakes/fake_clock.h"
 #include "support/loopback_studio.h"
+#include "support/player.h"
 
 #include <gmock/gmock.h>
 
@@ -37,6 +38,20 @@ TEST_F(StudioOnLoopback, ServesTheBakedContentAndTheLeaderboards)
     EXPECT_THAT(Fetch({.url = "images/flag_pe.jpg"}).body, StartsWith("\x89PNG"));
     EXPECT_THAT(Post(R"({"requests":[{"requestType":"getLeaderboardQuiz","type":"19","userId":"ana","id":"4"}]})").body,
                 HasSubstr(R"("userResult":"-1")"));
+}
+
+TEST_F(StudioOnLoopback, TheGameStartsFromIt)
+{
+    Player player;
+    player.platform.http.server = [this](HttpRequest request) {
+        request.url.erase(0, kStudioAddress.size());
+        return Fetch(std::move(request));
+    };
+    player.Launch();
+
+    // The offline copy of a test has four levels.
+    EXPECT_GT(GameData::Instance().levelsDataBase.at(0).levelProgresses.size(), 4);
+    EXPECT_EQ(player.platform.analytics.Count("api_clock_fail_internet_success"), 0);
 }
 
 TEST_F(StudioOnLoopback, RefusesBadRequestsAndServesOn)

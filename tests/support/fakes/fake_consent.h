@@ -3,6 +3,8 @@
 #include "platform/ad_consent.h"
 #include "platform/desktop/call_queue.h"
 
+#include <utility>
+
 namespace pennaro {
 
 class FakeConsent : public AdConsent {
@@ -11,6 +13,8 @@ public:
     Error formError;
     ConsentStatus status = ConsentStatus::notRequired;
     bool allowsAds = true;
+    /// The form then waits for DismissForm.
+    bool leavesFormOpen = false;
     int formRequests = 0;
     std::vector<NetworkConsent> told;
 
@@ -24,7 +28,14 @@ public:
     void ShowFormIfRequired(Callback onDismissed) override
     {
         ++formRequests;
-        later.Post([this, onDismissed] { onDismissed(formError); });
+        openForm = std::move(onDismissed);
+        if (!leavesFormOpen)
+            DismissForm();
+    }
+
+    void DismissForm()
+    {
+        later.Post([this, onDismissed = std::exchange(openForm, {})] { onDismissed(formError); });
     }
 
     ConsentStatus Status() const override { return status; }
@@ -33,6 +44,7 @@ public:
 
 private:
     CallQueue& later;
+    Callback openForm;
 };
 
 } // namespace pennaro
