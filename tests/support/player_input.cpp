@@ -44,7 +44,8 @@ std::optional<Vec2> PointThatReaches(Node& button)
     if (!button.IsShown() || (control && !control->IsInteractable()))
         return std::nullopt;
     const auto reaches = [&button](Vec2 point) {
-        const TapHandler* target = InputRouter::TapTarget(point);
+        // To the screen and back, as the tap will go: on a region's very edge the rounding decides.
+        const TapHandler* target = InputRouter::TapTarget(TheEngine().Display().CanvasToScreen().Undo(OnScreen(point)));
         return target && &target->node == &button;
     };
     TheEngine().Settle();
@@ -135,6 +136,8 @@ void Player::TapAt(Vec2 canvasPoint)
 {
     TheEngine().Input().Post(PointerDown{OnScreen(canvasPoint)});
     TheEngine().Input().Post(PointerUp{OnScreen(canvasPoint)});
+    // Before the clock moves, or a button that is still popping in would no longer be where it was aimed at.
+    TheEngine().Input().Dispatch();
     Frame();
 }
 
