@@ -110,6 +110,15 @@ void QuizPlayer::FailOnce()
     WaitUntil([this] { return !Sees("imageBlock"); });
 }
 
+void QuizPlayer::FailWithDecoy()
+{
+    std::u32string letters = MissingLetters();
+    const std::u32string keys = ToCharacters(Keys());
+    letters.front() = keys.at(keys.find_first_not_of(letters + U'_'));
+    Type(ToUtf8(letters));
+    WaitUntil([this] { return !Sees("imageBlock"); });
+}
+
 void QuizPlayer::Skip()
 {
     WaitFor("imageToSkip");

@@ -18,6 +18,8 @@ public:
     void Solve();
     /// The same, but with two of them swapped; waits until the wrong ones are back.
     void FailOnce();
+    /// The same, but with a letter that the answer does not have in the first one.
+    void FailWithDecoy();
     /// Skips the finish sequence, up to the Next button or the prize.
     void Skip();
 

@@ -99,7 +99,8 @@ TEST_F(Tour, LevelsChampions)
     player.Tap("championMenu");
     Look("champions_enter");
     player.Tap("enterScreen/enter");
-    PopUpManager::Instance->OpenQuitChampionPopUp();
+    Look("champions_question", 1s);
+    player.Tap("back");
     Look("champions_quit");
     player.Tap("quitChampion/close");
     database.championObject->questionSolved = static_cast<int>(database.championObject->levelProgress->levels.size());

@@ -49,6 +49,20 @@ TEST_F(Tour, QuestionPrize)
     Look("prize_choice");
     player.Tap("noThanksButton");
     Look("prize_taken", 2.4s);
+    player.OpenQuestion("PARIS");
+    Look("question_solved_rating", 1.6s);
+}
+
+TEST_F(Tour, QuestionPlace)
+{
+    player.content.UseLevels({{CategoryFlags::palces, {"EGYPT"}}});
+    player.Launch();
+    player.OpenQuestion("EGYPT");
+    Look("question_place");
+    player.FailWithDecoy();
+    Look("question_grey_key", 2s);
+    player.Tap("flagBG");
+    Look("question_place_enlarged");
 }
 
 TEST_F(Tour, QuestionLongAnswers)
@@ -63,6 +77,8 @@ TEST_F(Tour, QuestionLongAnswers)
         player.FailOnce();
     }
     Look("question_long_filled");
+    player.Tap("mapBG");
+    Look("question_map_enlarged");
 }
 
 } // namespace

@@ -25,6 +25,7 @@ TEST_F(Tour, StoreOtherGames)
     player.Tap("ourGame2");
     player.platform.device.installedApps.insert("com.pennaro.belomi");
     player.StayAway(60s);
+    player.Drag({0, -600}, {0, 600});
     Look("store_other_games");
 }
 
