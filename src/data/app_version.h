@@ -15,7 +15,7 @@ public:
     static std::optional<AppVersion> Parse(std::string_view text);
 
     std::string Text() const;
-    auto operator<=>(const AppVersion&) const = default;
+    auto operator<=>(const AppVersion&) const = default; // NOLINT(modernize-use-nullptr): the 0 is the compiler's
 
 private:
     std::vector<int> components;

@@ -17,7 +17,7 @@ std::string_view GetCurrentLangString()
 
 int GetPlayerPhoneSystemLanguage()
 {
-    const auto code = std::ranges::find(kLanguageCodes, ThePlatform().Machine().Info().systemLanguage);
+    const auto* code = std::ranges::find(kLanguageCodes, ThePlatform().Machine().Info().systemLanguage);
     return code == kLanguageCodes.end() ? 0 : static_cast<int>(code - kLanguageCodes.begin());
 }
 

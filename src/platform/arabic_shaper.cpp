@@ -10,7 +10,7 @@
 namespace pennaro {
 namespace {
 
-constexpr FriBidiChar kArabicIndicZero = 0x0660;
+constexpr char32_t kArabicIndicZero = U'\u0660';
 /// FriBidi leaves one in place of the second letter of a lam-alef ligature.
 constexpr FriBidiChar kFiller = 0xFEFF;
 
@@ -43,9 +43,9 @@ std::string ShapeLine(std::string_view line)
     std::ranges::remove_copy_if(ToCharacters(line), std::back_inserter(letters), IsDiacritic);
 
     std::u32string shaped;
-    for (const FriBidiChar character : InVisualOrder(letters)) {
+    for (const char32_t character : InVisualOrder(letters)) {
         if (character >= '0' && character <= '9')
-            shaped += kArabicIndicZero + (character - '0');
+            shaped += static_cast<char32_t>(kArabicIndicZero + (character - '0'));
         else if (character != kFiller)
             shaped += character;
     }

@@ -51,7 +51,7 @@ void ServeUntilStopped(const ServerOptions& options)
 } // namespace pennaro
 
 int main(int argc, char** argv)
-{
+try {
     pennaro::ServerOptions options;
     CLI::App command("Serves Pennaro's time, content and leaderboards to games started with --studio URL.");
     command.add_option("--data-dir", options.dataFolder, "Where scores and feedback are kept")->required();
@@ -59,11 +59,9 @@ int main(int argc, char** argv)
     command.add_option("--port", options.port, "The port to listen on; 0 for any free one")->capture_default_str();
     CLI11_PARSE(command, argc, argv);
 
-    try {
-        pennaro::ServeUntilStopped(options);
-        return EXIT_SUCCESS;
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "{}\n", failure.what());
-        return EXIT_FAILURE;
-    }
+    pennaro::ServeUntilStopped(options);
+    return EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+    std::fprintf(stderr, "%s\n", failure.what());
+    return EXIT_FAILURE;
 }

@@ -35,7 +35,7 @@ struct StudioSetup {
 /// It needs no engine, touches no file until a request wants one, and serves one caller at a time.
 class Studio {
 public:
-    static constexpr std::size_t kLargestBody = 64 * 1024;
+    static constexpr std::size_t kLargestBody = std::size_t{64} * 1024;
 
     explicit Studio(StudioSetup setup);
     ~Studio();

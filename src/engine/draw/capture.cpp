@@ -26,7 +26,7 @@ Picture CaptureScreen(const Rect& screenPixels)
     Picture cut{pixel(part.max.x) - pixel(part.min.x), pixel(part.max.y) - pixel(part.min.y)};
     const int top = whole.height - pixel(part.max.y);
     for (int row = top; row < top + cut.height; ++row) {
-        const auto start = whole.pixels.begin() + row * whole.width + pixel(part.min.x);
+        const auto start = whole.pixels.begin() + std::ptrdiff_t{row} * whole.width + pixel(part.min.x);
         cut.pixels.insert(cut.pixels.end(), start, start + cut.width);
     }
     return cut;

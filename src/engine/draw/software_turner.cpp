@@ -43,7 +43,10 @@ public:
     ~LockedPixels() { SDL_UnlockTexture(&texture); }
 
     Vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
-    std::uint32_t* Row(int row) const { return static_cast<std::uint32_t*>(pixels) + row * (pitch / 4); }
+    std::uint32_t* Row(int row) const
+    {
+        return static_cast<std::uint32_t*>(pixels) + std::ptrdiff_t{row} * (pitch / 4);
+    }
 
     /// Interpolates between the four pixels around a position.
     std::uint32_t Sample(std::int64_t x, std::int64_t y) const

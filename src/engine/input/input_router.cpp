@@ -120,7 +120,7 @@ void InputRouter::On(PointerUp event)
         tapped->OnTap(point);
 }
 
-void InputRouter::On(WheelTurned event)
+void InputRouter::On(WheelTurned event) const
 {
     if (auto* handler = NearestHandler<DragHandler>(HitTest(ToCanvas(event.at))); handler && !dragging)
         handler->OnWheel(event.notches);

@@ -28,7 +28,7 @@ private:
     void On(PointerDown event);
     void On(PointerMoved event);
     void On(PointerUp event);
-    void On(WheelTurned event);
+    void On(WheelTurned event) const;
     void On(const TextTyped& event) const;
     void On(const TextComposed& event) const;
     void On(Key key) const;

@@ -9,7 +9,7 @@ namespace pennaro {
 /// A started task together with the tasks it is awaiting: knows where to go on, and when.
 class RunningTask : public Object {
 public:
-    explicit RunningTask(Task task);
+    explicit RunningTask(Task started);
 
     /// Runs up to the next wait or the end.
     void Resume();

@@ -43,7 +43,7 @@ void AppendParagraph(std::u32string_view paragraph, DisplayOrder& order)
 DisplayOrder ToDisplayOrder(std::u32string_view typed)
 {
     DisplayOrder order{.rightToLeft = BeginsRightToLeft(typed)};
-    for (std::size_t end = typed.find(U'\n'); end != typed.npos; end = typed.find(U'\n')) {
+    for (std::size_t end = typed.find(U'\n'); end != std::u32string_view::npos; end = typed.find(U'\n')) {
         AppendParagraph(typed.substr(0, end), order);
         order.places.push_back({order.characters.size(), order.rightToLeft});
         order.characters += U'\n';

@@ -83,7 +83,7 @@ GlyphBitmap CopyBitmap(const FT_BitmapGlyphRec& glyph)
     const FT_Bitmap& source = glyph.bitmap;
     GlyphBitmap bitmap{glyph.left, glyph.top, static_cast<int>(source.width), static_cast<int>(source.rows)};
     for (int row = 0; row < bitmap.height; ++row) {
-        const std::uint8_t* start = source.buffer + row * source.pitch;
+        const std::uint8_t* start = source.buffer + std::ptrdiff_t{row} * source.pitch;
         bitmap.coverage.insert(bitmap.coverage.end(), start, start + bitmap.width);
     }
     return bitmap;

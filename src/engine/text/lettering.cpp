@@ -79,8 +79,8 @@ void Stamp(const GlyphBitmap& glyph, int penX, int penY, const Picture& picture,
     const int left = penX + glyph.left;
     const int top = penY - glyph.top;
     for (int y = std::max(top, 0); y < std::min(top + glyph.height, picture.height); ++y) {
-        const std::uint8_t* source = glyph.coverage.data() + (y - top) * glyph.width;
-        std::uint8_t* target = mask.data() + y * picture.width;
+        const std::uint8_t* source = glyph.coverage.data() + std::ptrdiff_t{y - top} * glyph.width;
+        std::uint8_t* target = mask.data() + std::ptrdiff_t{y} * picture.width;
         for (int x = std::max(left, 0); x < std::min(left + glyph.width, picture.width); ++x)
             target[x] = static_cast<std::uint8_t>(std::min(target[x] + source[x - left], 255));
     }
@@ -126,7 +126,7 @@ Picture Render(const Design& design, const Rect& area, int width, int height)
 {
     // Clear pixels take the colour of their neighbours, or filtering would draw a dark fringe.
     Picture picture{width, height};
-    picture.pixels.assign(static_cast<std::size_t>(width * height), ToRgb(design.coats.front().color));
+    picture.pixels.assign(static_cast<std::size_t>(width) * height, ToRgb(design.coats.front().color));
     for (const Coat& coat : design.coats) {
         const Mask mask = Cover(design, coat, area, picture);
         const std::uint32_t rgb = ToRgb(coat.color);

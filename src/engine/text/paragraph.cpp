@@ -16,7 +16,7 @@ enum class Gap { none, spaces };
 
 bool MayBreak(char32_t before, Gap gap, char32_t after)
 {
-    if (kNeverLast.find(before) != kNeverLast.npos || kNeverFirst.find(after) != kNeverFirst.npos)
+    if (kNeverLast.find(before) != std::u32string_view::npos || kNeverFirst.find(after) != std::u32string_view::npos)
         return false;
     // A number stays with the Japanese counter that follows it, and a closing bracket with what it closes.
     return gap == Gap::spaces || (ScriptOf(before) == Script::japanese && after != U')');

@@ -25,7 +25,7 @@ class Paragraph {
 public:
     enum class Direction { leftToRight, rightToLeft };
 
-    Paragraph(std::u32string characters, Direction direction, float spacing);
+    Paragraph(std::u32string text, Direction direction, float spacing);
 
     std::size_t Length() const { return characters.size(); }
     /// How far along the reading direction a character begins and ends.

@@ -11,7 +11,7 @@ public:
     explicit Text(Binding& binding);
 
     const std::string& Content() const { return content; }
-    void SetText(std::string text) { Reformat(content, text); }
+    void SetText(const std::string& text) { Reformat(content, text); }
     /// The characters are drawn from the right, in the order given.
     bool IsRightToLeft() const { return format.rightToLeft; }
     void SetRightToLeft(bool rightToLeft) { Reformat(format.rightToLeft, rightToLeft); }

@@ -4,10 +4,8 @@
 #include "gameplay/letters/row_split.h"
 #include "localisation/game_language.h"
 
-namespace pennaro {
-
 /// The answer of the letter question on screen, and the checks by which a try is judged.
-namespace ColorLetterGame {
+namespace pennaro::ColorLetterGame {
 
 /// They are never asked for: apostrophe, hyphen, space, row break, full stop, quotation mark, the Hebrew double yod,
 /// gershayim and geresh, and the grave accent.
@@ -36,6 +34,4 @@ bool LetterCorrent(const QuestionProgress& question, std::size_t index);
 /// The colour that the letter standing in a tile has earned.
 ColorLetterState Judge(const QuestionProgress& question, std::size_t index);
 
-} // namespace ColorLetterGame
-
-} // namespace pennaro
+} // namespace pennaro::ColorLetterGame

@@ -5,10 +5,8 @@
 #include <string>
 #include <string_view>
 
-namespace pennaro {
-
 // The wrong letters that are mixed in among an answer's own.
-namespace ColorLetterGame {
+namespace pennaro::ColorLetterGame {
 
 /// How many of them bring an answer of so many letters to a keyboard of two even lines.
 int ExtraLettersCount(int count);
@@ -17,6 +15,4 @@ std::u32string GetLetters(std::u32string_view trimStr, int size, GameLanguage la
 char32_t GetLetter(std::u32string_view chars);
 std::u32string Shuffle(std::u32string arr);
 
-} // namespace ColorLetterGame
-
-} // namespace pennaro
+} // namespace pennaro::ColorLetterGame

@@ -26,7 +26,7 @@ void Click()
 PaintFlags::PaintFlags(Binding& binding) : Component(binding)
 {
     for (const Node* child : node.Children())
-        if (Paint* region = child->Get<Paint>()) {
+        if (auto* region = child->Get<Paint>()) {
             paint.emplace_back(region);
             targets.push_back(region->color);
         }

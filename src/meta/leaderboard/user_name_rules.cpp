@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 21> badWords{
 std::size_t TrimmedLength(std::u32string_view name)
 {
     const std::size_t first = name.find_first_not_of(U' ');
-    return first == name.npos ? 0 : name.find_last_not_of(U' ') - first + 1;
+    return first == std::u32string_view::npos ? 0 : name.find_last_not_of(U' ') - first + 1;
 }
 
 } // namespace
@@ -32,7 +32,7 @@ std::size_t TrimmedLength(std::u32string_view name)
 std::string Filtered(std::string_view typed)
 {
     std::u32string characters = ToCharacters(typed);
-    std::erase_if(characters, [](char32_t each) { return stringInput.find(each) == stringInput.npos; });
+    std::erase_if(characters, [](char32_t each) { return stringInput.find(each) == std::u32string_view::npos; });
     return ToUtf8(characters);
 }
 
@@ -49,7 +49,7 @@ std::string InUpperCase(std::string_view name)
 bool IsAcceptable(std::string_view name)
 {
     const std::string lowered = ToLowerAscii(name);
-    const auto occurs = [&lowered](std::string_view word) { return lowered.find(word) != lowered.npos; };
+    const auto occurs = [&lowered](std::string_view word) { return lowered.find(word) != std::string::npos; };
     return TrimmedLength(ToCharacters(name)) >= kShortestName && std::ranges::none_of(badWords, occurs);
 }
 

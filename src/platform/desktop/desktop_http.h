@@ -16,7 +16,7 @@ using StudioRoute = std::variant<std::string, InProcessStudio>;
 /// Takes each address to where it is served. With the studio inside the process, nothing leaves the machine.
 class DesktopHttp : public HttpClient {
 public:
-    DesktopHttp(StudioRoute studio, CallQueue& later);
+    DesktopHttp(StudioRoute route, CallQueue& later);
 
     void Send(HttpRequest request, std::function<void(HttpResponse)> onDone) override;
     void Poll();

@@ -32,7 +32,7 @@ bool IsDeviceId(std::string_view text)
 std::string KeptDeviceId(FileSystem& files)
 {
     const std::string path = files.DataFolder() + "/device_id";
-    const std::string fresh = MakeDeviceId();
+    std::string fresh = MakeDeviceId();
     try {
         if (std::string kept = files.Exists(path) ? files.Read(path) : ""; IsDeviceId(kept))
             return kept;

@@ -6,7 +6,7 @@ namespace pennaro {
 
 DateTime WithinAllowedHours(DateTime time, float firstHour, float lastHour)
 {
-    const auto hour = static_cast<double>(time.SecondOfDay() / kSecondsPerHour);
+    const double hour = std::floor(static_cast<double>(time.SecondOfDay()) / kSecondsPerHour);
     const std::int64_t toFirstHour = std::lround((firstHour - hour) * kSecondsPerHour);
     if (hour < firstHour)
         return time.Plus(toFirstHour);
