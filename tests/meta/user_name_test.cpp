@@ -49,6 +49,7 @@ TEST_F(NameDialog, NothingIsPostedUntilANameIsAccepted)
     EXPECT_EQ(GameData::Instance().userName, " JOÃO ");
     EXPECT_THAT(ListedNames(player), ElementsAre(" JOÃO "));
     EXPECT_EQ(player.platform.analytics.Count("leader_board_open"), 1);
+    EXPECT_EQ(player.platform.analytics.ParametersOf("leader_board_open").size(), 2u) << "language and database";
 
     player.Tap("back");
     player.WaitFor("leaderBoardMenu");

@@ -54,7 +54,7 @@ void PopUpUserName::OKButton()
     GameData& player = GameData::Instance();
     player.userName = userNameText->Content();
     if (!std::exchange(player.isEnterLeaderBoard, true))
-        EventsManager::LogEventWithOutParameters(EventsManager::EventLeaderBoardOpen);
+        EventsManager::LogEventWithLanguageParameter(EventsManager::EventLeaderBoardOpen);
 
     // A new showing posts the scores under the new name.
     LeaderBoardScreen::Instance->node.Hide();
