@@ -76,6 +76,17 @@ TEST_F(LeaderBoardList, TheOwnRowIsPinnedUntilItIsScrolledTo)
     }
 }
 
+TEST_F(LeaderBoardList, ThePinFollowsAJumpOverTheOwnRow)
+{
+    PostCrowd(*player.studio, 40);
+    OpenWith(933);
+
+    Jump("toBottom");
+    EXPECT_FALSE(player.Sees("pinned"));
+    Jump("toTop");
+    EXPECT_TRUE(player.Sees("pinned"));
+}
+
 TEST_F(LeaderBoardList, JumpButtonsWorkForAWhileAfterADrag)
 {
     PostCrowd(*player.studio, 40);

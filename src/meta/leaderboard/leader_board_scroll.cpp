@@ -84,15 +84,14 @@ void LeaderBoardScroll::SetCellsActive(bool active)
 
 void LeaderBoardScroll::OnScroll()
 {
-    if (isHidding)
+    const std::vector<Node*> rows = _recyclableScrollRect->Cells();
+    if (isHidding || userIndex == LeaderBoardObject::kNotListed || rows.empty())
         return;
-
-    for (const Node* row : _recyclableScrollRect->Cells()) {
-        if (row->Get<LeaderBoardCell>()->userIndex != userIndex)
-            continue;
-        const bool hasRisenPastItsCopy = currentUserPrefab->node.CanvasPosition().y < row->CanvasPosition().y;
-        Pin(!hasRisenPastItsCopy && _recyclableScrollRect->NormalizedPosition() >= 0);
-    }
+    // Measured from the top row in view, because a jump can pass the player's row without ever giving it a view.
+    const auto rowsDown = static_cast<float>(userIndex - rows.front()->Get<LeaderBoardCell>()->userIndex);
+    const float ownRowY = rows.front()->CanvasPosition().y - rowsDown * _recyclableScrollRect->RowHeight();
+    const bool hasRisenPastItsCopy = currentUserPrefab->node.CanvasPosition().y < ownRowY;
+    Pin(!hasRisenPastItsCopy && _recyclableScrollRect->NormalizedPosition() >= 0);
 }
 
 void LeaderBoardScroll::Pin(bool isPinned)
