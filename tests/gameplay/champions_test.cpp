@@ -3,7 +3,7 @@
 #include "shell/clock/countdown_text.h"
 #include "shell/game_helper.h"
 #include "shell/menu/main_menu_controller.h"
-#include "support/player.h"
+#include "support/quiz_player.h"
 
 #include <gtest/gtest.h>
 
@@ -43,17 +43,11 @@ protected:
         player.WaitFor("doneScreen");
     }
 
-    /// Leaves the records and the menu as the run's last Next button does.
-    void FinishTheRun()
+    void AnswerAndGoOn()
     {
-        ChampionObject& run = *CurrentRun();
-        for (const QuestionRef& question : run.levelProgress->levels) {
-            question->isDone = true;
-            ++run.questionSolved;
-        }
-        run.needsToTakePrize = true;
-        MainMenuController::instance->isChampionEnter = false;
-        MainMenuController::instance->GoToScreen(Screens::levels);
+        player.Solve();
+        player.WaitFor("nextButton");
+        player.Tap("nextButton");
         player.Wait(1s);
     }
 
@@ -63,7 +57,7 @@ protected:
         player.StayAway(std::chrono::seconds(NextUtcMidnight(now) - now) + afterMidnight);
     }
 
-    Player player;
+    QuizPlayer player;
 };
 
 TEST_F(ChampionsQuiz, OneStarShortKeepsItLocked)
@@ -89,7 +83,8 @@ TEST_F(ChampionsQuiz, AFinishedRunOffersItsPrizeOnce)
 {
     LaunchWithStars(kQuestions);
     StartTheFreeRun();
-    FinishTheRun();
+    AnswerAndGoOn();
+    AnswerAndGoOn();
     player.WaitFor("levelCompleted/noThanks");
     player.Tap("noThanks");
     player.Tap("back");
@@ -105,7 +100,6 @@ TEST_F(ChampionsQuiz, QuittingCostsTheWholeRunAHeartAndTheCardResumesIt)
 {
     LaunchWithStars(kQuestions);
     StartTheFreeRun();
-    MainMenuController::instance->currentQuestion = CurrentRun()->levelProgress->levels.front();
     player.Tap("back");
     player.Tap("quit");
     player.Wait(0.5s);
@@ -139,7 +133,7 @@ TEST_F(ChampionsQuiz, AVideoGivesOneQuestionAndNoPrize)
     player.Tap("video");
     player.WaitFor("gamePlay");
     player.Wait(0.5s);
-    FinishTheRun();
+    AnswerAndGoOn();
 
     EXPECT_TRUE(player.Sees("doneScreen"));
     EXPECT_FALSE(player.Sees("levelCompleted"));
@@ -186,10 +180,11 @@ TEST_F(ChampionsQuiz, ARunFinishedAfterMidnightPaysAndMakesWayForTodays)
 {
     LaunchWithStars(kQuestions);
     StartTheFreeRun();
+    AnswerAndGoOn();
     StayAwayUntil(1min);
     // Today's reward would open first.
     GameHelper::instance->isNeedToShowDailyPopup = false;
-    FinishTheRun();
+    AnswerAndGoOn();
 
     EXPECT_TRUE(player.Sees("levelCompleted"));
     EXPECT_TRUE(player.Sees("enterScreen"));
