@@ -8,12 +8,16 @@
 
 namespace pennaro {
 
-void ShowLevelTitle(Text& widget, const LevelProgress& level)
+LanguageTexts LevelTitles(const LevelProgress& level)
 {
     if (level.titleLang && !level.titleLang->empty())
-        Languagecontroller::ShowContentText(widget, *level.titleLang);
-    else
-        Languagecontroller::ShowContentText(widget, std::to_string(level.levelNum));
+        return *level.titleLang;
+    return {{"en", std::to_string(level.levelNum)}};
+}
+
+void ShowLevelTitle(Text& widget, const LevelProgress& level)
+{
+    Languagecontroller::ShowContentText(widget, LevelTitles(level));
 }
 
 int SolvedQuestions(const LevelProgress& level)

@@ -8,6 +8,7 @@ class ProgressBar;
 class Text;
 
 /// A level without titles is named by its number.
+LanguageTexts LevelTitles(const LevelProgress& level);
 void ShowLevelTitle(Text& widget, const LevelProgress& level);
 
 int SolvedQuestions(const LevelProgress& level);

@@ -1,19 +1,11 @@
 #include "gameplay/question/unlock_strip.h"
 
 #include "data/content_queries.h"
+#include "gameplay/levels/level_summary.h"
 #include "localisation/languagecontroller.h"
 #include "localisation/rows.h"
 
 namespace pennaro {
-namespace {
-
-std::string LevelName(const LevelProgress& level)
-{
-    const bool hasTitles = level.titleLang && !level.titleLang->empty();
-    return hasTitles ? Languagecontroller::ContentText(*level.titleLang) : std::to_string(level.levelNum);
-}
-
-} // namespace
 
 void UnlockStrip::ShowFor(const LevelProgress* lockedLevel) const
 {
@@ -23,7 +15,7 @@ void UnlockStrip::ShowFor(const LevelProgress* lockedLevel) const
         return;
     starAmountToOpen->SetText(std::to_string(missing));
     Languagecontroller::LocalizeWithSuffix(*textAmountToOpen, Languagecontroller::next_level_prompt,
-                                           " " + LevelName(*lockedLevel));
+                                           " " + Languagecontroller::ContentText(LevelTitles(*lockedLevel)));
     textAmountToOpen->node.SetSiblingIndex(Languagecontroller::IsRightToLeftLanguage() ? 0 : node.ChildCount());
 }
 
