@@ -16,7 +16,7 @@ void QuestionPicture::Load(const QuestionRef& question)
     flagBG->SetActive(!isPaint && !isMap);
     mapBG->SetActive(isMap);
     loader->SetActive(!isPaint);
-    flagTitle->node.Hide();
+    namePlate->Hide();
     if (isPaint)
         return LoadPaintFlag(question);
 
@@ -30,10 +30,11 @@ void QuestionPicture::LoadPaintFlag(const QuestionRef& question)
     paintFlagObject = ShowPaintedFlag(question, node);
     if (!paintFlagObject)
         return;
+    paintFlagObject->SetSiblingIndex(0);
     paintFlagObject->SetScale(paintScale);
     // A finished flag has no name below it to make room for.
     paintFlagObject->SetPosition(question->isDone ? Vec2{} : paintAt);
-    flagTitle->node.SetActive(!question->isDone);
+    namePlate->SetActive(!question->isDone);
     Languagecontroller::ShowContentText(*flagTitle, question->answers);
 }
 

@@ -27,6 +27,7 @@ private:
     Handle<Image> mapImage = Widget<Image>("mapImage");
     Handle<Node> loader = Widget("loader");
     /// Names the country whose flag is still to be painted.
+    Handle<Node> namePlate = Widget("namePlate");
     Handle<Text> flagTitle = Widget<Text>("flagTitle");
     float paintScale = Value<float>("paintScale");
     Vec2 paintAt = Value<Vec2>("paintAt");
