@@ -58,7 +58,9 @@ TEST_F(TextLayoutTest, WrapsWhereTheLanguageAllows)
         {"ONE ONE ONE ONE", "ONE ONE ONE", {"ONEONE", "ONEONE"}},
         {"BIEN JOUÉ !", "BIEN JOUÉ", {"BIEN", "JOUÉ!"}},
         {"国旗を当てる", "国旗を当", {"国旗を", "当てる"}},
-        {"正解だ。次へ", "正解だ", {"正解", "だ。", "次へ"}},
+        {"正解だ。つぎへ", "正解だ。つ", {"正解だ。", "つぎへ"}},
+        {"ゲームをリセットする", "ゲームをリセット", {"ゲームを", "リセットする"}},
+        {"CHAMPIONS-QUIZ", "CHAMPIONS-Q", {"CHAMPIONS-", "QUIZ"}},
     };
     for (const auto& [text, widestThatFits, lines] : cases) {
         const TextLayout layout = LayOut(text, kWrapped, {WidthOf(widestThatFits) + 1, 1000});

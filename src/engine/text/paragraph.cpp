@@ -9,17 +9,25 @@ namespace {
 constexpr std::u32string_view kNeverFirst =
     U"!?:;,.%»…、。，．・：；！？）」』】ー〜々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
 constexpr std::u32string_view kNeverLast = U"«¿¡（「『【";
+constexpr std::u32string_view kPhraseMarks = U"、。・！？";
 /// In ems.
 constexpr float kBalancingPrecision = 0.1f;
 
 enum class Gap { none, spaces };
 
+/// Japanese has no spaces, but a phrase ends in hiragana or punctuation and the next seldom begins with hiragana.
+bool DividesJapanesePhrases(char32_t before, char32_t after)
+{
+    if (after == U')')
+        return false;
+    return kPhraseMarks.find(before) != kPhraseMarks.npos || (IsHiragana(before) && !IsHiragana(after));
+}
+
 bool MayBreak(char32_t before, Gap gap, char32_t after)
 {
     if (kNeverLast.find(before) != std::u32string_view::npos || kNeverFirst.find(after) != std::u32string_view::npos)
         return false;
-    // A number stays with the Japanese counter that follows it, and a closing bracket with what it closes.
-    return gap == Gap::spaces || (ScriptOf(before) == Script::japanese && after != U')');
+    return gap == Gap::spaces || before == U'-' || DividesJapanesePhrases(before, after);
 }
 
 } // namespace

@@ -11,6 +11,7 @@ Script ScriptOf(char32_t character);
 /// That of the first character that is not Latin.
 Script ScriptOf(std::u32string_view text);
 
+bool IsHiragana(char32_t character);
 /// Control characters and marks of direction or joining, which take no room.
 bool IsInvisible(char32_t character);
 /// A space at which a line may end.
