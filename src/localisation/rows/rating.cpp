@@ -41,7 +41,7 @@ constexpr Row rate_us_description2{
     .ru = "PENNARO?",
     .pl = "PENNARO?",
     .it = "PENNARO?",
-    .he = "PENNARO?",
+    .he = "?PENNARO", // The mark stays with the Latin letters, so it is written where it is to be seen.
     .ar = "PENNARO؟",
     .ja = "PENNAROはいかがですか？",
     .id = "PENNARO?",
