@@ -12,7 +12,7 @@ class Tour : public testing::Test {
 protected:
     Tour();
 
-    /// Lets what has just begun settle, and takes the picture if pictures are wanted.
+    /// Lets what has just begun settle, checks that no text has shrunk too far, and takes the picture if one is wanted.
     void Look(const std::string& name, Player::Duration settling = 0.6s);
 
     PaintPlayer player;
