@@ -7,7 +7,6 @@ namespace {
 
 TEST_F(Tour, RatingDialog)
 {
-    player.platform.device.info.systemLanguage = player.language == GameLanguage::hebrew ? "he" : "en";
     player.Launch();
     PopUpManager::Instance->OpenRateUs(2.5f);
     Look("rating_asked");
