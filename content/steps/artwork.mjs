@@ -3,7 +3,7 @@
 import { parseBorder, parseSize } from '../artwork/measures.mjs';
 import { svgOf } from '../artwork/sources.mjs';
 import { renderSprite } from '../artwork/sprite.mjs';
-import { forEachRow } from '../pictures/rows.mjs';
+import { forEachRow } from '../lib/table.mjs';
 
 export const inputs = ['tables/art.tsv', '../assets/artwork'];
 

@@ -1,8 +1,8 @@
 // The flag of each question, and the small flags beside the names on the leaderboards.
 
+import { forEachRow } from '../lib/table.mjs';
 import { flagCodes, flagDrawing } from '../pictures/flag-drawing.mjs';
 import { renderPng } from '../pictures/render.mjs';
-import { forEachRow } from '../pictures/rows.mjs';
 
 export const inputs = ['tables/countries.tsv'];
 

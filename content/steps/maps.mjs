@@ -2,10 +2,10 @@
 //   areas   the atlas's names for the country's land, joined by "+";
 //   reach   the widest sea, in kilometres, across which an island is still drawn (empty: the usual).
 
+import { forEachRow } from '../lib/table.mjs';
 import { landOf } from '../pictures/maps/atlas.mjs';
 import { MAP_SIZE, mapDrawing } from '../pictures/maps/map-drawing.mjs';
 import { renderPng } from '../pictures/render.mjs';
-import { forEachRow } from '../pictures/rows.mjs';
 
 const USUAL_REACH_KM = 250;
 

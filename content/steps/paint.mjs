@@ -1,6 +1,6 @@
 // The paint-the-flag templates, cut from the flags themselves.
 
-import { readTable } from '../lib/table.mjs';
+import { forEachRow, readTable } from '../lib/table.mjs';
 import { flagDrawing } from '../pictures/flag-drawing.mjs';
 import { borderLines, CELLS_PER_PIXEL, regionMasks } from '../pictures/paint/masks.mjs';
 import { flatColours, WHITE } from '../pictures/paint/palette.mjs';
@@ -8,7 +8,6 @@ import { findRegions } from '../pictures/paint/regions.mjs';
 import { spritePng } from '../pictures/paint/sprite-png.mjs';
 import { FLAG, INK, sharedDrawings, templateScene } from '../pictures/paint/template.mjs';
 import { renderCrisp, renderPng } from '../pictures/render.mjs';
-import { forEachRow } from '../pictures/rows.mjs';
 
 export const inputs = ['tables/paint.tsv', 'tables/countries.tsv'];
 

@@ -1,8 +1,8 @@
 // A postcard for each row of places.tsv: the drawing landmarks/<id>.svg under the sky that the row names.
 
+import { forEachRow } from '../lib/table.mjs';
 import { postcardDrawing } from '../pictures/postcards/postcard.mjs';
 import { renderPng } from '../pictures/render.mjs';
-import { forEachRow } from '../pictures/rows.mjs';
 
 export const inputs = ['tables/places.tsv', 'landmarks'];
 
