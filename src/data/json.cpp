@@ -5,6 +5,33 @@
 #include <nlohmann/json.hpp>
 
 namespace pennaro {
+namespace {
+
+bool IsNestedTooDeeply(std::string_view text)
+{
+    constexpr int kDeepest = 64;
+    int depth = 0;
+    bool isInString = false;
+    for (std::size_t place = 0; place < text.size() && depth <= kDeepest; ++place) {
+        const char character = text[place];
+        if (character == '\\')
+            ++place;
+        else if (character == '"')
+            isInString = !isInString;
+        else if (!isInString)
+            depth += (character == '[' || character == '{') - (character == ']' || character == '}');
+    }
+    return depth > kDeepest;
+}
+
+} // namespace
+
+Json ParseJson(std::string_view text)
+{
+    if (IsNestedTooDeeply(text))
+        return Json::value_t::discarded;
+    return Json::parse(text, nullptr, /*allow_exceptions=*/false);
+}
 
 LooseMap::LooseMap() : LooseMap(Json::object()) {}
 

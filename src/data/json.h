@@ -25,6 +25,10 @@ private:
     std::shared_ptr<const Json> content;
 };
 
+/// For text from outside. The result is "discarded" when the text is not JSON, or is nested so deeply that copying it
+/// could overflow the stack.
+Json ParseJson(std::string_view text);
+
 namespace Utilities {
 
 /// Reads a JSON object as a map of int or of std::string; throws when it is no such map.

@@ -109,6 +109,18 @@ TEST(SaveManager, LoadsTheFirstReadableFileOfTheChain)
     }
 }
 
+TEST(SaveManager, AnUnreadableValueComesFromTheSecondCopy)
+{
+    const TemporaryFolder data;
+    data.Write(kMain, R"({"coins":5,"level_data_base":"[{"})");
+    data.Write(kExtra, R"({"coins":4,"level_data_base":[{"stars":40}]})");
+
+    const Launch launch(data);
+
+    EXPECT_EQ(launch.Coins(), 5);
+    EXPECT_EQ(GameData::Instance().levelsDataBase.at(0).stars, 40);
+}
+
 TEST(SaveManager, WhatCannotBeReadOutlivesTheNextSave)
 {
     const std::pair<const char*, int> cases[] = {{R"({"coins":5,"lev)", 100},

@@ -6,7 +6,7 @@ namespace pennaro {
 
 Json ParseDocument(std::string_view text)
 {
-    Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    Json document = ParseJson(text);
     if (!document.is_object())
         throw DocumentError(text.empty() ? "there is no such document" : "it is not a JSON object");
     return document;

@@ -131,8 +131,7 @@ bool SaveManager::LoadFile(const std::string& path, ISaveable& record) const
     if (!ThePlatform().Files().Exists(path))
         return false;
     const std::string stored = SaveFiles::TryRead(path).value_or("");
-    const std::string text = enableEncryption ? Utilities::DecryptData(stored).value_or("") : stored;
-    const Json file = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const Json file = Decode(stored);
     if (!file.is_object()) {
         Log::Warning("The save file {} is damaged", path);
         SaveFiles::MoveAside(path);
@@ -142,9 +141,30 @@ bool SaveManager::LoadFile(const std::string& path, ISaveable& record) const
     const UnreadableKeys unreadable = record.LoadSaveData(file);
     for (const std::string& key : unreadable)
         Log::Warning("The value of \"{}\" in {} is unreadable", key, path);
-    if (!unreadable.empty())
+    if (!unreadable.empty()) {
         SaveFiles::CopyAside(path, stored);
+        RecoverFromExtraCopy(unreadable, record);
+    }
     return true;
+}
+
+/// The next save replaces that copy too, and it may hold the only good form of these values.
+void SaveManager::RecoverFromExtraCopy(const UnreadableKeys& keys, ISaveable& record) const
+{
+    const std::string path = GetSaveFilePathExtraAndroid(record.SaveId());
+    if (!ThePlatform().Files().Exists(path))
+        return;
+    const Json copy = Decode(SaveFiles::TryRead(path).value_or(""));
+    Json recovered = Json::object();
+    for (const std::string& key : keys)
+        if (copy.contains(key))
+            recovered[key] = copy[key];
+    record.LoadSaveData(recovered);
+}
+
+Json SaveManager::Decode(const std::string& stored) const
+{
+    return ParseJson(enableEncryption ? Utilities::DecryptData(stored).value_or("") : stored);
 }
 
 void SaveManager::SaveData() const

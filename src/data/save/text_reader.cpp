@@ -59,14 +59,14 @@ void TextReader::Convert(const Json& scalar, std::string& text)
 template <>
 LooseMap TextReader::Read(std::string_view text)
 {
-    return LooseMap(Json::parse(text));
+    return LooseMap(ParseJson(text));
 }
 
 template <>
 std::vector<LooseMap> TextReader::Read(std::string_view text)
 {
     std::vector<LooseMap> maps;
-    for (Json& item : Json::parse(text).get<Json::array_t>())
+    for (Json& item : ParseJson(text).get<Json::array_t>())
         if (!item.is_null())
             maps.emplace_back(std::move(item));
     return maps;

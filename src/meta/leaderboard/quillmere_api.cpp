@@ -164,7 +164,7 @@ bool QuillmereApi::Dispatch(const Batch& batch, std::string_view answer)
         unanswered[std::to_string(request.id)] = request.on_finish;
 
     try {
-        const Json elements = Json::parse(answer);
+        const Json elements = ParseJson(answer);
         for (const Json& element : elements.get_ref<const Json::array_t&>()) {
             const auto entry = unanswered.extract(WireFormat::AnsweredId(element));
             if (!entry)

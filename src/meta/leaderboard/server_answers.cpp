@@ -55,8 +55,7 @@ LeaderBoardPlayerStats ReadRow(const Json& element, std::string_view playerId, s
                                .countryCode = TextAt(element, "country"),
                                .isUser = userId == playerId};
 
-    constexpr bool kMayThrow = false;
-    if (const auto metadata = Json::parse(TextAt(element, "metadata"), nullptr, kMayThrow); metadata.is_object()) {
+    if (const auto metadata = ParseJson(TextAt(element, "metadata")); metadata.is_object()) {
         row.userName = TextAt(metadata, "user_name");
         row.isVIP = IsVip(row, userId, metadata, goldNames);
     }
