@@ -20,6 +20,11 @@ int SaturatingSum(int first, int second)
     return Saturated(std::int64_t{first} + second);
 }
 
+int SaturatingProduct(int first, int second)
+{
+    return Saturated(std::int64_t{first} * second);
+}
+
 void AddCoins(int amount)
 {
     GameData& player = GameData::Instance();

@@ -4,6 +4,7 @@
 namespace pennaro {
 
 int SaturatingSum(int first, int second);
+int SaturatingProduct(int first, int second);
 
 void AddCoins(int amount);
 void AddFreeHints(int amount);

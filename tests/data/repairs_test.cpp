@@ -33,6 +33,15 @@ TEST(Repairs, IndexesComeBackIntoRange)
         EXPECT_EQ(Loaded(key, stored).Save()[key], repaired) << key << " = " << stored;
 }
 
+TEST(Repairs, CountsAndTimesLeaveRoomForArithmetic)
+{
+    EXPECT_EQ(Loaded("total_fails", "2147483647").totalFails, 1'000'000'000);
+    EXPECT_EQ(Loaded("coins", "-5").coins, 0);
+    EXPECT_EQ(Loaded("level_data_base", R"([{"stars":-2147483648}])").levelsDataBase.at(0).stars, 0);
+    EXPECT_EQ(LoadedQuestion(R"({"timeNextLifeLocal":9223372036854775807})").timeNextLifeLocal, 1);
+    EXPECT_EQ(LoadedQuestion(R"({"timeNextLifeLocal":1750000000})").timeNextLifeLocal, 1'750'000'000);
+}
+
 TEST(Repairs, HeartsStayBetweenNoneAndEight)
 {
     EXPECT_EQ(LoadedQuestion("{}").lifeNum, 5);

@@ -15,6 +15,21 @@ bool IsWithin(T value, T lowest, T highest)
     return lowest <= value && value <= highest;
 }
 
+/// Leaves room to go on counting.
+void RepairCounts(std::same_as<int> auto&... counts)
+{
+    constexpr int kHighestCount = 1'000'000'000;
+    ((counts = std::clamp(counts, 0, kHighestCount)), ...);
+}
+
+/// What waits for a time that no clock can show is due at once.
+void RepairDueTimes(std::same_as<std::int64_t> auto&... times)
+{
+    constexpr std::int64_t kEndOfYear9999 = 253'402'300'799;
+    constexpr std::int64_t kLongAgo = 1;
+    ((times = IsWithin<std::int64_t>(times, 0, kEndOfYear9999) ? times : kLongAgo), ...);
+}
+
 bool BelongTogether(const std::optional<std::u32string>& letters,
                     const std::optional<std::vector<ColorLetterState>>& colors)
 {
@@ -28,6 +43,7 @@ bool BelongTogether(const std::optional<std::u32string>& letters,
 void RepairQuestion(QuestionProgress& question)
 {
     question.lifeNum = std::clamp(question.lifeNum, 0, GameConsts::LIFE_NUM_VIP);
+    RepairDueTimes(question.timeNextLifeURL, question.timeNextLifeLocal);
     if (!BelongTogether(question.word, question.wordColorState) ||
         !BelongTogether(question.letters, question.lettersColorState))
         ClearLetterState(question);
@@ -35,6 +51,7 @@ void RepairQuestion(QuestionProgress& question)
 
 void RepairLevel(LevelProgress& level)
 {
+    RepairCounts(level.doneCount, level.starAmount, level.coinAmount);
     // The menu opens a locked level again as soon as the stars reach it.
     if (!IsWithin(level.levelState, LevelState::progress, LevelState::locked))
         level.levelState = LevelState::locked;
@@ -44,6 +61,8 @@ void RepairLevel(LevelProgress& level)
 
 void RepairDataBase(LevelsDataBase& dataBase)
 {
+    RepairCounts(dataBase.stars, dataBase.allTimeStars, dataBase.weekStars, dataBase.monthStars,
+                 dataBase.questionSolved, dataBase.championQuestionSolvedDay);
     std::erase_if(dataBase.levelProgresses, [](const LevelRef& level) { return level->levels.empty(); });
     for (const LevelRef& level : dataBase.levelProgresses)
         RepairLevel(*level);
@@ -51,8 +70,10 @@ void RepairDataBase(LevelsDataBase& dataBase)
     ChampionRef& run = dataBase.championObject;
     if (run && run->levelProgress->levels.empty())
         run.reset();
-    if (run)
+    if (run) {
+        RepairCounts(run->questionSolved);
         RepairLevel(*run->levelProgress);
+    }
 }
 
 bool IsUnknown(DataBase dataBase)
@@ -96,7 +117,13 @@ void Repair(GameData& player)
     if (!AppVersion::Parse(player.gameVersion))
         player.gameVersion = defaults.gameVersion;
     player.dailyRewardDays = std::clamp(player.dailyRewardDays, -1, GameConsts::DAILY_REWARD_DAYS);
-    player.watchVideoAmount = std::max(player.watchVideoAmount, 0);
+    RepairCounts(player.watchVideoAmount, player.totalHintUsed, player.totalFails, player.totalSpins,
+                 player.interstitialCounter, player.rewardedCounter);
+    player.coins = std::max(player.coins, 0);
+    player.freeHintsAmount = std::max(player.freeHintsAmount, 0);
+    RepairDueTimes(player.spinAvailableUnixTime, player.spinAvailableLocalTime);
+    for (HeartNotificationObject& waiting : player.heartNotificationObjects)
+        RepairDueTimes(waiting.timeToSend);
     RepairRetentionRows(player.retentionNotificationObjects);
     RepairDataBaseNames(player);
     std::ranges::for_each(player.levelsDataBase, RepairDataBase);

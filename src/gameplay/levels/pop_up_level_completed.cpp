@@ -2,6 +2,7 @@
 
 #include "data/deferred.h"
 #include "data/fire_store_data.h"
+#include "data/wallet.h"
 #include "engine/tasks/waits.h"
 #include "localisation/languagecontroller.h"
 #include "services/ads/ads_manager.h"
@@ -62,7 +63,7 @@ void PopUpLevelCompleted::ClaimClick()
 void PopUpLevelCompleted::OnRewardedAdFromClaim()
 {
     EventsManager::LogEventRewardedFinish("level_completed");
-    GetCoinsClaim(coinsAnountPresent * claimAmountMultipy);
+    GetCoinsClaim(SaturatingProduct(coinsAnountPresent, claimAmountMultipy));
 }
 
 void PopUpLevelCompleted::GetCoinsClaim(int amount)

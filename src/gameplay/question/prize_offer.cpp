@@ -2,6 +2,7 @@
 
 #include "data/deferred.h"
 #include "data/fire_store_data.h"
+#include "data/wallet.h"
 #include "engine/core/random.h"
 #include "localisation/languagecontroller.h"
 #include "localisation/rows.h"
@@ -107,7 +108,7 @@ void PrizeOffer::GetCoinsClaim(int factor)
     const std::optional<int> prize = std::exchange(coinsAnountPresent, std::nullopt);
     if (!prize)
         return;
-    MainMenuController::instance->GrantCoins(*prize * factor, &coin->node);
+    MainMenuController::instance->GrantCoins(SaturatingProduct(*prize, factor), &coin->node);
     SoundController::Play("reward");
     HideAll();
     taken.Emit();

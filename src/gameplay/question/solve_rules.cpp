@@ -28,7 +28,7 @@ PrizeProgress PrizeProgressAt(int questionSolved, int prizeInterval)
 bool IsRatingDialogDue(int questionSolved, int threshold)
 {
     constexpr int kCycle = 15;
-    return questionSolved >= threshold && (questionSolved - threshold) % kCycle == 0;
+    return questionSolved >= threshold && (std::int64_t{questionSolved} - threshold) % kCycle == 0;
 }
 
 std::optional<std::string_view> StarMilestone(int stars)
