@@ -55,6 +55,7 @@ public:
     /// Scrolls to the button if need be, and gives a passing blocker a second to clear.
     void Tap(std::string_view path);
     void Tap(Node& button);
+    void ScrollIntoView(Node& target);
     void TapAt(Vec2 canvasPoint);
     void Drag(Vec2 canvasPoint, Vec2 distance);
     void Press(Key key);
@@ -89,7 +90,6 @@ public:
 private:
     static Node* Lookup(std::string_view path);
     void BecomeSeasoned(GameData& record) const;
-    void ScrollIntoView(Node& target);
 
     std::unique_ptr<App> app;
 };
