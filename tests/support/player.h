@@ -47,7 +47,7 @@ public:
     /// Goes to the background, lets the clocks run on and returns.
     void StayAway(std::chrono::seconds time);
 
-    void Frame();
+    void Frame() { playFrame(*this); }
     void Wait(Duration time);
     void WaitUntil(const std::function<bool()>& condition, Duration limit = 20s);
     void WaitFor(std::string_view path, Duration limit = 20s);
@@ -71,6 +71,9 @@ public:
     /// How often a sound id has played.
     int Heard(std::string_view soundId) const;
     void Screenshot(const std::string& file);
+
+    /// Plays a frame of every player. The benchmarks put in one that also draws it and times it.
+    static std::function<void(Player&)> playFrame;
 
     // What the next start will use.
     TestContent content;

@@ -10,6 +10,12 @@
 
 namespace pennaro {
 
+std::function<void(Player&)> Player::playFrame = [](Player& player) {
+    player.platform.Poll(player.frameSeconds);
+    TheEngine().Update(player.frameSeconds);
+    TheEngine().EndFrame();
+};
+
 Player::Player()
 {
     studio = std::make_unique<Studio>(StudioSetup{":memory:", FoldersWith(assets), platform.clock, "US"});
@@ -90,13 +96,6 @@ void Player::StayAway(std::chrono::seconds time)
     GoToBackground();
     platform.clock.Advance(static_cast<double>(time.count()));
     ComeBack();
-}
-
-void Player::Frame()
-{
-    platform.Poll(frameSeconds);
-    TheEngine().Update(frameSeconds);
-    TheEngine().EndFrame();
 }
 
 void Player::Wait(Duration time)

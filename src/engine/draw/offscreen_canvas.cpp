@@ -29,6 +29,11 @@ void OffscreenCanvas::Paint()
     painter.EndFrame();
 }
 
+void OffscreenCanvas::Present()
+{
+    painter.DrawFrame(TheEngine());
+}
+
 Picture OffscreenCanvas::Pixels() const
 {
     return PictureOf(*surface);

@@ -11,6 +11,8 @@ public:
 
     /// Paints the scene as it stands. To the engine this does not count as the frame's drawing.
     void Paint();
+    /// Paints it as the frame's drawing, as a window does.
+    void Present();
     Picture Pixels() const;
     const SdlPainter& UsedPainter() const { return painter; }
 

@@ -4,6 +4,7 @@
 #include "engine/draw/quad.h"
 #include "engine/draw/sdl_color.h"
 #include "engine/draw/sdl_renderer.h"
+#include "engine/engine.h"
 #include "engine/scene/screen.h"
 
 #include <SDL_render.h>
@@ -59,6 +60,15 @@ Picture WhitePicture(int width, int height)
 }
 
 } // namespace
+
+void SdlPainter::DrawFrame(Engine& engine)
+{
+    BeginFrame(engine.Display());
+    engine.Draw(*this);
+    EndFrame();
+    if (CanSharpen())
+        engine.MarkChanged();
+}
 
 void SdlPainter::BeginFrame(const Screen& screen)
 {

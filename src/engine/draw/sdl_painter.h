@@ -6,6 +6,7 @@
 
 namespace pennaro {
 
+class Engine;
 class Screen;
 struct Quad;
 
@@ -19,6 +20,9 @@ public:
     enum class Use { animation, still };
 
     SdlPainter(SDL_Renderer& renderer, Use use) : renderer(renderer), use(use), textures(renderer) {}
+
+    /// Draws the engine's frame, and asks for another if that would be sharper.
+    void DrawFrame(Engine& engine);
 
     void BeginFrame(const Screen& screen);
     void Draw(const Artwork& artwork, const Rect& area, const Placement& placement) override;

@@ -55,6 +55,11 @@ TapHandler* InputRouter::TapTarget(Vec2 point)
     return NearestHandler<TapHandler>(HitTest(point));
 }
 
+void InputRouter::Post(InputEvent event)
+{
+    queue.push_back(std::move(event));
+}
+
 void InputRouter::Dispatch()
 {
     for (const InputEvent& event : std::exchange(queue, {}))

@@ -8,7 +8,7 @@ namespace pennaro {
 class InputRouter {
 public:
     /// Queues an event for the next frame.
-    void Post(InputEvent event) { queue.push_back(std::move(event)); }
+    void Post(InputEvent event);
     bool HasQueued() const { return !queue.empty(); }
     void Dispatch();
     /// Lets go of whatever is pressed or dragged, without a tap.

@@ -125,12 +125,8 @@ void Window::SetIcon(const Picture& icon)
 
 void Window::Present(Engine& engine)
 {
-    painter.BeginFrame(engine.Display());
-    engine.Draw(painter);
-    painter.EndFrame();
+    painter.DrawFrame(engine);
     SDL_RenderPresent(renderer.get());
-    if (painter.CanSharpen())
-        engine.MarkChanged();
 }
 
 } // namespace pennaro

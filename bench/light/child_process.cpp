@@ -1,0 +1,45 @@
+#include "child_process.h"
+
+#include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace pennaro {
+
+ChildProcess::ChildProcess(std::vector<std::string> command)
+{
+    std::vector<char*> arguments;
+    for (std::string& word : command)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    if (posix_spawnp(&id, arguments.front(), nullptr, nullptr, arguments.data(), environ) != 0)
+        throw std::runtime_error("cannot start " + command.front());
+}
+
+ChildProcess::~ChildProcess()
+{
+    kill(id, SIGTERM);
+    waitpid(id, nullptr, 0);
+}
+
+Milliseconds ChildProcess::ProcessorTime() const
+{
+    clockid_t clock{};
+    clock_getcpuclockid(id, &clock);
+    return TimeOn(clock);
+}
+
+double ResidentMegabytes(pid_t process)
+{
+    long allPages = 0;
+    long residentPages = 0;
+    std::ifstream(fmt::format("/proc/{}/statm", process)) >> allPages >> residentPages;
+    if (residentPages == 0)
+        throw std::runtime_error("the process that was being measured has ended");
+    return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+} // namespace pennaro

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "clocks.h"
+
+#include <string>
+#include <vector>
+
+namespace pennaro {
+
+struct FrameCost {
+    /// All but the drawing, in thread time.
+    Milliseconds update;
+    Milliseconds whole;
+    Milliseconds wholeOnTheWall;
+    /// The test that played it, and the game time at which it did.
+    std::string test;
+    double second;
+};
+
+/// The frames of some tests in which something changed. Resting frames would only flatter the percentiles.
+class FrameLog {
+public:
+    using Measure = Milliseconds FrameCost::*;
+
+    /// Runs the tests that a GoogleTest filter picks, at 60 frames a second and drawing as a window without a GPU does.
+    explicit FrameLog(const std::string& filter);
+
+    std::size_t Count() const { return frames.size(); }
+    const FrameCost& Percentile(int percent, Measure measure);
+    const FrameCost& Worst(Measure measure) { return Percentile(100, measure); }
+
+private:
+    std::vector<FrameCost> frames;
+};
+
+} // namespace pennaro

@@ -1,0 +1,58 @@
+#include "process_costs.h"
+
+#include "platform/desktop/system_clock.h"
+#include "support/player.h"
+
+#include <algorithm>
+#include <array>
+#include <thread>
+
+namespace pennaro {
+namespace {
+
+constexpr std::size_t kStarts = 9;
+constexpr auto kRest = 5s;
+
+using Command = std::vector<std::string>;
+
+Milliseconds TimeToFirstFrame(const VirtualDisplay& display, const Command& command)
+{
+    display.WaitUntilDark();
+    const Milliseconds start = WallTime();
+    const ChildProcess process(command);
+    display.WaitUntilLit();
+    return WallTime() - start;
+}
+
+ProcessCosts Measure(const VirtualDisplay& display, const Command& command)
+{
+    std::array<Milliseconds, kStarts> starts{};
+    std::ranges::generate(starts, [&] { return TimeToFirstFrame(display, command); });
+    std::ranges::sort(starts);
+
+    const ChildProcess process(command);
+    display.WaitUntilLit();
+    display.WaitUntilStill();
+    const Milliseconds before = process.ProcessorTime();
+    std::this_thread::sleep_for(kRest);
+    return {starts[kStarts / 2], 100 * ((process.ProcessorTime() - before) / kRest), ResidentMegabytes(process.Id())};
+}
+
+} // namespace
+
+ProcessCosts MeasureBareWindow(const VirtualDisplay& display)
+{
+    return Measure(display, {BARE_WINDOW_PROGRAM});
+}
+
+ProcessCosts MeasureGame(const VirtualDisplay& display)
+{
+    Player player;
+    player.content.UseEverything();
+    player.platform.clock.now = SystemClock().Now();
+    player.Launch([](GameData& record, LevelsDataBase&) { record.isMusicOn = false; });
+    player.Quit();
+    return Measure(display, {GAME_PROGRAM, "--size", "540x960", "--data-dir", player.data.Path()});
+}
+
+} // namespace pennaro
