@@ -1,10 +1,10 @@
 import { Resvg } from '@resvg/resvg-js';
 import { PNG } from 'pngjs';
 
+import { encodePng } from '../lib/png.mjs';
 import { typefaces } from '../lib/typefaces.mjs';
 
 const BLEED_PIXELS = 4;
-const FILTER_PAETH = 4;
 
 function neighboursOf(pixel, { width, height }) {
   const [x, y] = [pixel % width, Math.floor(pixel / width)];
@@ -42,5 +42,5 @@ export function renderSprite(svg) {
   const font = { loadSystemFonts: false, fontFiles: [typefaces.latin] };
   const image = PNG.sync.read(new Resvg(svg, { font }).render().asPng());
   bleedColour(image);
-  return PNG.sync.write(image, { filterType: FILTER_PAETH });
+  return encodePng(image);
 }

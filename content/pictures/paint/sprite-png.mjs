@@ -1,7 +1,4 @@
-import { PNG } from 'pngjs';
-
-// Most rows of a mask repeat the row above; trying the other filters as well only costs time.
-const FILTER_UP = 2;
+import { encodePng } from '../../lib/png.mjs';
 
 /** A PNG of one colour all over, shaped by the sprite's alpha. */
 export function spritePng({ width, height, alpha }, colour) {
@@ -9,5 +6,5 @@ export function spritePng({ width, height, alpha }, colour) {
   for (let pixel = 0; pixel < alpha.length; pixel++) {
     data[pixel * 4 + 3] = alpha[pixel];
   }
-  return PNG.sync.write({ width, height, data }, { filterType: FILTER_UP });
+  return encodePng({ width, height, data });
 }
