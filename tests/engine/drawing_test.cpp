@@ -117,6 +117,43 @@ TEST_F(Drawing, AnAnimationMakesNoTexturesAndEndsSharp)
     EXPECT_EQ(canvas.Pixels().pixels, CaptureScreen().pixels);
 }
 
+TEST_F(Drawing, AFadeShowsTheSameColoursAsItsStillPicture)
+{
+    Build(R"(<Fill size="6 4" color="#0000FF"/>)");
+    Node& node = Build(R"(<Image sprite="art/quarters" size="4"><Fill size="6 2" color="#FFFFFF 0.5"/></Image>)");
+    OffscreenCanvas canvas({6, 4});
+    canvas.Paint();
+    node.SetOpacity(0.5f);
+    canvas.Paint();
+
+    const auto isNear = [](std::uint32_t one, std::uint32_t other) {
+        return std::ranges::all_of(std::array{0, 8, 16}, [=](int shift) {
+            return std::abs(static_cast<int>(one >> shift & 0xFF) - static_cast<int>(other >> shift & 0xFF)) <= 2;
+        });
+    };
+    EXPECT_TRUE(isNear(canvas.Pixels().pixels[1], 0x800080));
+    EXPECT_TRUE(isNear(canvas.Pixels().pixels[11], 0x4040FF));
+    EXPECT_TRUE(std::ranges::equal(canvas.Pixels().pixels, CaptureScreen().pixels, isNear));
+}
+
+TEST_F(Drawing, EveryOneOfACrowdOfNewPicturesArrives)
+{
+    constexpr int kPictures = 40;
+    OffscreenCanvas canvas({6, 4});
+    canvas.Paint();
+    const SpriteRef large = Sprite::FromPicture(Resample(Drawn({"G"}), 400, 400));
+    for (int count = 1; count <= kPictures; ++count)
+        Build(R"(<Image size="6 4"/>)")
+            .Get<Image>()
+            ->SetSprite(Sprite::FromPicture(count < kPictures ? large->Pixels() : Drawn({"R"})));
+
+    for (int frame = 0; frame == 0 || canvas.UsedPainter().CanSharpen(); ++frame) {
+        ASSERT_LE(frame, kPictures);
+        canvas.Paint();
+    }
+    EXPECT_EQ(Read(canvas.Pixels()), Rows(4, "RRRRRR"));
+}
+
 TEST_F(Drawing, TextureMemoryStopsGrowingHoweverManyPicturesAreShown)
 {
     Image& image = *Build(R"(<Image size="6 4"/>)").Get<Image>();

@@ -18,7 +18,8 @@ SDL_Surface* NewSurface(Vec2 size)
 
 OffscreenCanvas::OffscreenCanvas(Vec2 pixelSize, SdlPainter::Use use)
     : surface(OwnOrFail(NewSurface(pixelSize), "make an off-screen canvas")),
-      renderer(OwnOrFail(SDL_CreateSoftwareRenderer(surface.get()), "draw off the screen")), painter(*renderer, use)
+      renderer(OwnOrFail(SDL_CreateSoftwareRenderer(surface.get()), "draw off the screen")),
+      painter(*renderer, use, surface.get())
 {
 }
 

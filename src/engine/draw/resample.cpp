@@ -81,9 +81,17 @@ void BlendRows(const Picture& source, const Footprint& rows, std::vector<Channel
 {
     std::ranges::fill(blended, Channels{});
     const std::uint32_t* pixel = &source.pixels[static_cast<std::size_t>(rows.first) * source.width];
-    for (const float weight : rows.weights)
-        for (Channels& sum : blended)
-            sum += Premultiplied(*pixel++) * weight;
+    for (const float weight : rows.weights) {
+        // Most pixels of flat artwork repeat their neighbour.
+        std::uint32_t previous = 0;
+        Channels share{};
+        for (Channels& sum : blended) {
+            if (*pixel != previous)
+                share = Premultiplied(*pixel) * weight;
+            previous = *pixel++;
+            sum += share;
+        }
+    }
 }
 
 std::uint32_t BlendColumns(const std::vector<Channels>& row, const Footprint& columns)
@@ -100,6 +108,8 @@ std::uint32_t BlendColumns(const std::vector<Channels>& row, const Footprint& co
 Picture Resample(const Picture& source, int width, int height, const Slicing& slicing)
 {
     const auto& [from, to] = slicing;
+    if (width == source.width && height == source.height && from == to)
+        return source;
     const auto columns = Footprints({source.width, from.left, from.right}, {width, to.left, to.right});
     const auto rows = Footprints({source.height, from.top, from.bottom}, {height, to.top, to.bottom});
 

@@ -3,14 +3,15 @@
 #include "engine/core/fingerprint.h"
 #include "engine/draw/quad.h"
 #include "engine/draw/sdl_color.h"
-#include "engine/draw/sdl_renderer.h"
 #include "engine/engine.h"
 #include "engine/scene/screen.h"
 
 #include <SDL_render.h>
+#include <SDL_timer.h>
 
 #include <bit>
 #include <cmath>
+#include <limits>
 
 namespace pennaro {
 namespace {
@@ -19,6 +20,13 @@ namespace {
 constexpr float kScreensOfTextures = 6;
 /// What every GPU can hold. Larger artwork is stretched from this.
 constexpr float kLongestTextureSide = 4096;
+/// When a frame has spent so long on new textures, what is still to appear waits for the next one.
+constexpr double kSecondsForTextures = 0.010;
+
+double Stopwatch()
+{
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 int Nearest(float position)
 {
@@ -54,6 +62,21 @@ SDL_RendererFlip Flip(const Quad& quad)
                                          (quad.mirroredDown ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE));
 }
 
+/// The size is rounded apart from the position, so that a moving widget keeps its texture.
+SDL_Rect PixelsOf(const Quad& quad)
+{
+    const Vec2 corner = quad.reach.Centre() - quad.size / 2;
+    return {Nearest(corner.x), Nearest(corner.y), WholePixels(quad.size.x), WholePixels(quad.size.y)};
+}
+
+bool IsOneToOne(SDL_Texture& texture, const Quad& quad)
+{
+    SDL_Point size{};
+    SDL_QueryTexture(&texture, nullptr, nullptr, &size.x, &size.y);
+    return !quad.IsTurned() && Flip(quad) == SDL_FLIP_NONE && size.x == WholePixels(quad.size.x) &&
+           size.y == WholePixels(quad.size.y);
+}
+
 Picture WhitePicture(int width, int height)
 {
     return {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0xFFFFFFFF)};
@@ -72,9 +95,13 @@ void SdlPainter::DrawFrame(Engine& engine)
 
 void SdlPainter::BeginFrame(const Screen& screen)
 {
+    // A new size changes every texture, and a window that is being resized must not flicker.
+    const bool mustBeWhole = use == Use::still || screenSize != screen.PixelSize();
+    secondsLeft = mustBeWhole ? std::numeric_limits<double>::infinity() : kSecondsForTextures;
     screenSize = screen.PixelSize();
     canvasToPixels = Transform::From({0, screenSize.y}, {1, -1}, 0) * screen.CanvasToScreen();
-    usedStandIn = false;
+    isUnfinished = false;
+    blender = SoftwareBlender::For(renderer, offscreen);
     SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(&renderer);
 }
@@ -96,15 +123,22 @@ void SdlPainter::Draw(const Artwork& artwork, const Rect& area, const Placement&
         return;
     const Vec2 unscaledSize = area.Size() * canvasToPixels.xAxis.x;
     const std::uint64_t look = Fingerprint(artwork.key, quad.size.x, quad.size.y, tint.r, tint.g, tint.b, tint.a);
+    const Texture* sharp = textures.Find(TextureKey(artwork, quad.size, tint));
+    const bool isPressed = !sharp && secondsLeft <= 0;
+    const bool hasStandIn = isPressed && textures.Find(TextureKey(artwork, unscaledSize, kWhite));
+    if (isPressed && !hasStandIn && !WasDrawn(artwork.key)) {
+        isUnfinished = true;
+        return;
+    }
     drawnNow.insert(drawnNow.end(), {artwork.key, look});
 
-    if (const Texture* sharp = textures.Find(TextureKey(artwork, quad.size, tint))) {
+    if (sharp) {
         Copy(*sharp, quad, kWhite);
-    } else if (IsAtRest(artwork, look, (quad.size - unscaledSize).Length() < 0.1f)) {
+    } else if (!hasStandIn && IsAtRest(artwork, look, (quad.size - unscaledSize).Length() < 0.1f)) {
         Copy(TextureOf(artwork, quad.size, tint), quad, kWhite);
     } else {
         Copy(TextureOf(artwork, unscaledSize, kWhite), quad, tint);
-        usedStandIn = true;
+        isUnfinished = true;
     }
 }
 
@@ -119,6 +153,10 @@ void SdlPainter::Fill(Color color, const Rect& area, const Placement& placement)
         return;
     }
     const SDL_Rect pixels = NearestPixels(quad.reach);
+    if (blender && shown.a != SDL_ALPHA_OPAQUE) {
+        blender->Fill(shown, pixels);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(&renderer, shown.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(&renderer, shown.r, shown.g, shown.b, shown.a);
     if (!SDL_RectEmpty(&pixels))
@@ -136,11 +174,15 @@ bool SdlPainter::ClipFor(const Quad& quad, const Placement& placement)
     return !SDL_RectEmpty(&pixels);
 }
 
+bool SdlPainter::WasDrawn(std::uint64_t keyOrLook) const
+{
+    return std::ranges::binary_search(drawnBefore, keyOrLook);
+}
+
 bool SdlPainter::IsAtRest(const Artwork& artwork, std::uint64_t look, bool isUnscaled) const
 {
-    const auto wasDrawn = [this](std::uint64_t print) { return std::ranges::binary_search(drawnBefore, print); };
     // What has only just appeared is taken to be at rest, unless it is scaled: then it is most likely popping in.
-    return use == Use::still || wasDrawn(look) || (isUnscaled && !wasDrawn(artwork.key));
+    return use == Use::still || WasDrawn(look) || (isUnscaled && !WasDrawn(artwork.key));
 }
 
 const SdlPainter::Texture& SdlPainter::TextureOf(const Artwork& artwork, Vec2 size, Color tint)
@@ -149,26 +191,28 @@ const SdlPainter::Texture& SdlPainter::TextureOf(const Artwork& artwork, Vec2 si
     if (const Texture* known = textures.Find(key))
         return *known;
     const auto [width, height] = TextureSize(size);
-    return textures.Add(key, artwork.render(width, height), tint);
+    const double start = Stopwatch();
+    const Texture& made = textures.Add(key, artwork.render(width, height), tint);
+    secondsLeft -= Stopwatch() - start;
+    return made;
 }
 
 void SdlPainter::Copy(const Texture& texture, const Quad& quad, Color modulation)
 {
-    SDL_Texture* handle = texture.handle.get();
+    SDL_Texture& handle = *texture.handle;
     const SDL_Color factors = ToSdl(modulation);
-    if (quad.IsTurned() && IsSoftware(renderer)) {
-        turner.Draw(*handle, quad, factors);
-        return;
+    const SDL_Rect target = PixelsOf(quad);
+    const bool replaces = texture.isOpaque && modulation == kWhite;
+    if (blender && !IsOneToOne(handle, quad)) {
+        blender->Warp(handle, quad, factors);
+    } else if (blender && !replaces) {
+        blender->Copy(handle, target, factors);
+    } else {
+        SDL_SetTextureBlendMode(&handle, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(&handle, factors.r, factors.g, factors.b);
+        SDL_SetTextureAlphaMod(&handle, factors.a);
+        SDL_RenderCopyEx(&renderer, &handle, nullptr, &target, quad.degrees, nullptr, Flip(quad));
     }
-    const bool replaces = texture.isOpaque && factors.a == SDL_ALPHA_OPAQUE;
-    SDL_SetTextureBlendMode(handle, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(handle, factors.r, factors.g, factors.b);
-    SDL_SetTextureAlphaMod(handle, factors.a);
-
-    // The size is rounded apart from the position, so that a moving widget keeps its texture.
-    const Vec2 corner = quad.reach.Centre() - quad.size / 2;
-    const SDL_Rect target{Nearest(corner.x), Nearest(corner.y), WholePixels(quad.size.x), WholePixels(quad.size.y)};
-    SDL_RenderCopyEx(&renderer, handle, nullptr, &target, quad.degrees, nullptr, Flip(quad));
 }
 
 } // namespace pennaro

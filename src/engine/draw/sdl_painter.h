@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/draw/painter.h"
-#include "engine/draw/software_turner.h"
+#include "engine/draw/software_blender.h"
 #include "engine/draw/texture_cache.h"
 
 namespace pennaro {
@@ -13,13 +13,18 @@ struct Quad;
 /// Paints with an SDL renderer, on the GPU or in software.
 ///
 /// Artwork at rest is rendered once at its real pixel size and tint, and then copied one to one on whole pixels. While
-/// its scale or tint changes, an untinted texture of its unscaled size is stretched and modulated instead.
+/// its scale or tint changes, an untinted texture of its unscaled size is stretched and modulated instead. A screen
+/// with many new pictures gets them over a few frames, while it fades in.
 class SdlPainter : public Painter {
 public:
     /// A still picture has no next frame in which to sharpen, so everything in it counts as resting.
     enum class Use { animation, still };
 
-    SdlPainter(SDL_Renderer& renderer, Use use) : renderer(renderer), use(use), textures(renderer) {}
+    /// `offscreen` is what the renderer draws on, if that is not a window.
+    SdlPainter(SDL_Renderer& renderer, Use use, SDL_Surface* offscreen = nullptr)
+        : renderer(renderer), offscreen(offscreen), use(use), textures(renderer)
+    {
+    }
 
     /// Draws the engine's frame, and asks for another if that would be sharper.
     void DrawFrame(Engine& engine);
@@ -29,8 +34,8 @@ public:
     void Fill(Color color, const Rect& area, const Placement& placement) override;
     void EndFrame();
 
-    /// Whether the last frame held a stand-in, which one more frame would replace.
-    bool CanSharpen() const { return usedStandIn; }
+    /// Whether the last frame held a stand-in or left something out, which a further frame would mend.
+    bool CanSharpen() const { return isUnfinished; }
     std::size_t TextureBytes() const { return textures.Bytes(); }
 
 private:
@@ -38,20 +43,24 @@ private:
 
     /// Sets the clip for a quad; false when nothing of it would show.
     bool ClipFor(const Quad& quad, const Placement& placement);
+    bool WasDrawn(std::uint64_t keyOrLook) const;
     bool IsAtRest(const Artwork& artwork, std::uint64_t look, bool isUnscaled) const;
     const Texture& TextureOf(const Artwork& artwork, Vec2 size, Color tint);
     void Copy(const Texture& texture, const Quad& quad, Color modulation);
 
     SDL_Renderer& renderer;
+    SDL_Surface* offscreen;
     Use use;
     TextureCache textures;
-    SoftwareTurner turner{renderer};
+    std::optional<SoftwareBlender> blender;
     Transform canvasToPixels;
     Vec2 screenSize;
     /// The keys and the looks of the artwork drawn in this frame, and in the one before (sorted).
     std::vector<std::uint64_t> drawnNow;
     std::vector<std::uint64_t> drawnBefore;
-    bool usedStandIn = false;
+    /// For making textures in this frame.
+    double secondsLeft = 0;
+    bool isUnfinished = false;
 };
 
 } // namespace pennaro

@@ -8,12 +8,50 @@
 
 #include <SDL_endian.h>
 
+#include <algorithm>
 #include <fstream>
+#include <list>
 
 namespace pennaro {
 namespace {
 
 ProcessState<std::uint64_t> spritesFromPixels;
+
+/// The pictures that were decoded last. A screen shows the same slab or coin at many sizes and in many tints, and
+/// what pops in is rendered again once it rests.
+class RecentPictures {
+public:
+    const Picture* Find(std::uint64_t key)
+    {
+        const auto found = std::ranges::find(entries, key, &Entry::key);
+        if (found == entries.end())
+            return nullptr;
+        entries.splice(entries.begin(), entries, found);
+        return &found->picture;
+    }
+
+    const Picture& Add(std::uint64_t key, Picture picture)
+    {
+        pixelCount += picture.pixels.size();
+        for (; pixelCount > kMostPixels && !entries.empty(); entries.pop_back())
+            pixelCount -= entries.back().picture.pixels.size();
+        return entries.emplace_front(Entry{key, std::move(picture)}).picture;
+    }
+
+private:
+    static constexpr std::size_t kMostPixels = 1'200'000;
+
+    struct Entry {
+        std::uint64_t key;
+        Picture picture;
+    };
+
+    /// The one used last comes first.
+    std::list<Entry> entries;
+    std::size_t pixelCount = 0;
+};
+
+ProcessState<RecentPictures> recentPictures;
 
 /// Reads the size from the head of a PNG file, which is far cheaper than decoding it.
 Vec2 SizeOfPng(const std::string& file)
@@ -53,8 +91,10 @@ Picture Sprite::Pixels() const
 {
     if (heldPixels)
         return *heldPixels;
+    if (const Picture* recent = recentPictures->Find(key))
+        return *recent;
     if (auto decoded = DecodePicture(AssetFiles::Read(resourcePath + ".png").value_or("")))
-        return std::move(*decoded);
+        return recentPictures->Add(key, std::move(*decoded));
     Log::Error("The picture {} cannot be read", resourcePath);
     return {1, 1, {0}};
 }

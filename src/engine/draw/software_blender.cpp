@@ -1,0 +1,145 @@
+#include "engine/draw/software_blender.h"
+
+#include "engine/draw/quad.h"
+#include "engine/draw/sdl_renderer.h"
+#include "engine/draw/texture_pixels.h"
+
+#include <SDL_render.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace pennaro {
+namespace {
+
+PixelGroup GroupOf(SDL_Color color)
+{
+    return PixelGroup{} + (Uint32{color.a} << 24 | Uint32{color.r} << 16 | Uint32{color.g} << 8 | color.b);
+}
+
+/// `groupAt(column, count)` gives what is laid over so many pixels from that column on.
+void BlendRow(std::uint32_t* row, int length, auto groupAt)
+{
+    const auto blend = [&](int column, std::size_t count) {
+        PixelGroup pixels{};
+        std::memcpy(&pixels, row + column, count * sizeof *row);
+        pixels = Over(groupAt(column, count), pixels);
+        std::memcpy(row + column, &pixels, count * sizeof *row);
+    };
+    int column = 0;
+    for (; column + kGroupSize <= length; column += kGroupSize)
+        blend(column, kGroupSize);
+    for (; column < length; ++column)
+        blend(column, 1);
+}
+
+void BlendRow(std::uint32_t* row, int length, const void* source, PixelGroup modulation)
+{
+    const auto groupAt = [source](int column, std::size_t count) {
+        PixelGroup pixels{};
+        std::memcpy(&pixels, static_cast<const std::uint32_t*>(source) + column, count * sizeof *row);
+        return pixels;
+    };
+    if (modulation[0] == 0xFFFFFFFF)
+        BlendRow(row, length, groupAt);
+    else
+        BlendRow(row, length,
+                 [=](int column, std::size_t count) { return Modulate(groupAt(column, count), modulation); });
+}
+
+/// From screen pixels to those of a texture that covers the quad, both counted at their centres.
+Transform ScreenToTexture(const Quad& quad, Vec2 textureSize)
+{
+    const Vec2 half{0.5f, 0.5f};
+    const Vec2 mirror{quad.mirroredAcross ? -1.0f : 1.0f, quad.mirroredDown ? -1.0f : 1.0f};
+    return Transform::From(textureSize / 2 - half, textureSize / quad.size * mirror, 0) *
+           Transform::From({}, {1, 1}, -quad.degrees) * Transform::From(half - quad.reach.Centre(), {1, 1}, 0);
+}
+
+SDL_Rect PixelsAround(const Rect& rect)
+{
+    const auto whole = [](float position) { return static_cast<int>(std::floor(position)); };
+    return {whole(rect.min.x), whole(rect.min.y), whole(rect.Size().x) + 2, whole(rect.Size().y) + 2};
+}
+
+/// The steps along a row of the screen that touch a texture. Half of the box around a turned one is empty.
+struct Run {
+    float first;
+    float end;
+
+    void KeepWithin(float start, float step, float textureLength)
+    {
+        if (step == 0)
+            return;
+        const float near = (-1 - start) / step;
+        const float far = (textureLength - start) / step;
+        first = std::clamp(std::ceil(std::min(near, far)), first, end);
+        end = std::clamp(std::ceil(std::max(near, far)), first, end);
+    }
+};
+
+} // namespace
+
+std::optional<SoftwareBlender> SoftwareBlender::For(SDL_Renderer& renderer, SDL_Surface* offscreen)
+{
+    if (!IsSoftware(renderer))
+        return std::nullopt;
+    SDL_Surface* target = offscreen ? offscreen : SDL_GetWindowSurface(SDL_RenderGetWindow(&renderer));
+    if (!target || target->format->format != SDL_PIXELFORMAT_XRGB8888)
+        return std::nullopt;
+    return SoftwareBlender(renderer, *target);
+}
+
+void SoftwareBlender::Fill(SDL_Color color, const SDL_Rect& area) const
+{
+    const SDL_Rect box = Claim(area);
+    for (int y = box.y; y < box.y + box.h; ++y)
+        BlendRow(At(box.x, y), box.w, [group = GroupOf(color)](int, std::size_t) { return group; });
+}
+
+void SoftwareBlender::Copy(SDL_Texture& texture, const SDL_Rect& area, SDL_Color modulation) const
+{
+    const SDL_Rect box = Claim(area);
+    const TexturePixels source(texture);
+    for (int y = box.y; y < box.y + box.h; ++y)
+        BlendRow(At(box.x, y), box.w, source.Row(y - area.y) + (box.x - area.x), GroupOf(modulation));
+}
+
+void SoftwareBlender::Warp(SDL_Texture& texture, const Quad& quad, SDL_Color modulation) const
+{
+    const SDL_Rect box = Claim(PixelsAround(quad.reach));
+    const TexturePixels source(texture);
+    const Transform toTexture = ScreenToTexture(quad, source.Size());
+    const Vec2 step = toTexture.xAxis;
+    std::vector<PixelGroup> samples;
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        const Vec2 start = toTexture.Apply(Vec2{static_cast<float>(box.x), static_cast<float>(y)});
+        Run run{0, static_cast<float>(box.w)};
+        run.KeepWithin(start.x, step.x, source.Size().x);
+        run.KeepWithin(start.y, step.y, source.Size().y);
+        const auto length = static_cast<int>(run.end - run.first);
+        samples.resize((length + kGroupSize - 1) / kGroupSize);
+        source.Sample(start + step * run.first, step, samples);
+        BlendRow(At(box.x + static_cast<int>(run.first), y), length, samples.data(), GroupOf(modulation));
+    }
+}
+
+SDL_Rect SoftwareBlender::Claim(const SDL_Rect& area) const
+{
+    SDL_RenderFlush(renderer);
+    const SDL_Rect whole{0, 0, target->w, target->h};
+    SDL_Rect clip{};
+    SDL_Rect visible{};
+    SDL_Rect box{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    return SDL_IntersectRect(&whole, &clip, &visible) && SDL_IntersectRect(&visible, &area, &box) ? box : SDL_Rect{};
+}
+
+std::uint32_t* SoftwareBlender::At(int x, int y) const
+{
+    return static_cast<std::uint32_t*>(target->pixels) + std::ptrdiff_t{y} * (target->pitch / 4) + x;
+}
+
+} // namespace pennaro

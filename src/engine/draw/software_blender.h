@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/sdl_owned.h"
+
+#include <cstdint>
+#include <optional>
+
+struct SDL_Color;
+struct SDL_Rect;
+
+namespace pennaro {
+
+struct Quad;
+
+/// Blends straight into the pixels of a software renderer, within its clip.
+///
+/// SDL's own ways to fade, stretch and turn are several times slower. They also round each texture's position by
+/// itself, so that the pieces of a turning wheel tremble against each other.
+class SoftwareBlender {
+public:
+    /// None for a GPU, and for pixels of an unusual format. It is good until the window's size changes.
+    static std::optional<SoftwareBlender> For(SDL_Renderer& renderer, SDL_Surface* offscreen);
+
+    void Fill(SDL_Color color, const SDL_Rect& area) const;
+    /// One to one: the area has the texture's size.
+    void Copy(SDL_Texture& texture, const SDL_Rect& area, SDL_Color modulation) const;
+    void Warp(SDL_Texture& texture, const Quad& quad, SDL_Color modulation) const;
+
+private:
+    SoftwareBlender(SDL_Renderer& renderer, SDL_Surface& target) : renderer(&renderer), target(&target) {}
+
+    /// Gives the part of an area that may be drawn on, once the renderer has drawn what it still had queued.
+    SDL_Rect Claim(const SDL_Rect& area) const;
+    std::uint32_t* At(int x, int y) const;
+
+    SDL_Renderer* renderer;
+    SDL_Surface* target;
+};
+
+} // namespace pennaro
