@@ -36,6 +36,7 @@ BENCHMARK(ParseContent)->ArgName("copies")->Arg(1)->Arg(10)->Unit(benchmark::kMi
 /// Checking the document is included.
 void MergeContent(benchmark::State& state)
 {
+    state.SetLabel(state.range() == 1 ? "" : "goal: at most twelve times the above");
     const PlatformStage world;
     const Json document = RepeatedContent(state.range(0));
     LevelsDataBase record;

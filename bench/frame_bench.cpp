@@ -50,6 +50,7 @@ public:
 
 void UpdateAndLayoutOf300Widgets(benchmark::State& state)
 {
+    state.SetLabel("goal: under 1 ms");
     BusyScreen screen;
     while (state.KeepRunning())
         screen.Update();
@@ -57,6 +58,7 @@ void UpdateAndLayoutOf300Widgets(benchmark::State& state)
 
 void SoftwareFrameOf300Widgets(benchmark::State& state)
 {
+    state.SetLabel("goal: under 8 ms");
     BusyScreen screen;
     while (state.KeepRunning()) {
         screen.Update();
@@ -66,6 +68,7 @@ void SoftwareFrameOf300Widgets(benchmark::State& state)
 
 void SoftwareFrameWithADialogPoppingIn(benchmark::State& state)
 {
+    state.SetLabel("goal: under 8 ms");
     BusyScreen screen;
     Node& shade = screen.Build(R"(<Fill stretch="0" color="#17233F 0.7">
                                     <Image sprite="art/slab_paper" size="900 1100"/>

@@ -65,6 +65,7 @@ CrowdedStudio& TheCrowdedStudio()
 
 void LeaderboardList(benchmark::State& state, const char* requestType)
 {
+    state.SetLabel("goal: under 20 ms");
     CrowdedStudio& studio = TheCrowdedStudio();
     const auto request =
         fmt::format(R"("requestType":"{}","userId":"{}","country":"PE")", requestType, UserId(kLastPlayer));

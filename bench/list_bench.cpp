@@ -46,6 +46,7 @@ private:
 
 void ScrollLeaderBoard(benchmark::State& state)
 {
+    state.SetLabel("goal: the same for any number of rows");
     ScrollingBoard board(state.range());
     while (state.KeepRunning())
         board.Frame();
@@ -53,6 +54,7 @@ void ScrollLeaderBoard(benchmark::State& state)
 
 void ScrollAndDrawLeaderBoard(benchmark::State& state)
 {
+    state.SetLabel("goal: the same for any number of rows");
     ScrollingBoard board(state.range());
     OffscreenCanvas canvas{board.player.screenSize};
     while (state.KeepRunning()) {

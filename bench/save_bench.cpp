@@ -49,6 +49,7 @@ GameData VeteranPlayer(std::int64_t timesTheContent)
 
 void BuildSaveTexts(benchmark::State& state)
 {
+    state.SetLabel(state.range() == 1 ? "goal: under 20 ms" : "goal: at most twelve times the above");
     const FireStoreData settings;
     const GameData player = VeteranPlayer(state.range());
     for (auto _ : state) {
@@ -60,6 +61,7 @@ BENCHMARK(BuildSaveTexts)->ArgName("content")->Arg(1)->Arg(10)->Unit(benchmark::
 
 void LoadSaveTexts(benchmark::State& state)
 {
+    state.SetLabel(state.range() == 1 ? "goal: under 40 ms" : "goal: at most twelve times the above");
     const std::string settings = Utilities::ConvertToJsonString(FireStoreData().Save());
     const std::string player = Utilities::ConvertToJsonString(VeteranPlayer(state.range()).Save());
     for (auto _ : state) {

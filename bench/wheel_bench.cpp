@@ -9,6 +9,7 @@ namespace {
 
 void SoftwareFrameWithATurningWheel(benchmark::State& state)
 {
+    state.SetLabel("goal: under 8 ms");
     Player player;
     player.Launch();
     player.Tap("wheelButton");
