@@ -35,7 +35,6 @@ void KeepUsableSettings(FireStoreData& settings, const FireStoreData& previous)
         settings.*field = previous.*field;
     };
     require("minToHeartsRefill", &FireStoreData::minToHeartsRefill, IsPositive);
-    require("prizeInterval", &FireStoreData::prizeInterval, IsPositive);
     require("championsQuizQuestionsAmount", &FireStoreData::championsQuizQuestionsAmount, IsPositive);
     require("championsQuizExtraQuestionsAmount", &FireStoreData::championsQuizExtraQuestionsAmount, IsPositive);
     require("dailyRewards", &FireStoreData::dailyRewards, CoversTheCycle);

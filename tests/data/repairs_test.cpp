@@ -96,9 +96,11 @@ TEST(Repairs, SettingsThatWouldCrashTheirReaderKeepTheirDefault)
 {
     const LogWatch log;
     const std::pair<const char*, const char*> cases[] = {
-        {"min_to_hearts_refill", "0"},    {"prize_interval", "0"},
-        {"daily_rewards", "[1,2,3]"},     {"champions_quiz_questions_amount", "0"},
-        {"prize_amount", R"({"min":1})"}, {"prize_amount", R"({"min":3,"max":2})"},
+        {"min_to_hearts_refill", "0"},
+        {"daily_rewards", "[1,2,3]"},
+        {"champions_quiz_questions_amount", "0"},
+        {"prize_amount", R"({"min":1})"},
+        {"prize_amount", R"({"min":3,"max":2})"},
     };
     for (const auto& [key, stored] : cases)
         EXPECT_EQ(Loaded<FireStoreData>(key, stored).Save(), FireStoreData().Save()) << key << " = " << stored;

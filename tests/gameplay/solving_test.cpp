@@ -2,6 +2,7 @@
 #include "data/fire_store_data.h"
 #include "gameplay/question/solve_rules.h"
 #include "shell/menu/main_menu_controller.h"
+#include "shell/widgets/progress_bar.h"
 #include "support/quiz_player.h"
 
 #include <gmock/gmock.h>
@@ -123,6 +124,16 @@ TEST_F(Solving, ThePrizeIsTakenPlainlyByVideoOrByTheBackKey)
     SolveAndSkip("PARIS");
     player.Tap("topBar/back");
     EXPECT_EQ(Coins(), 70);
+}
+
+TEST_F(Solving, APrizeIntervalOfZeroLeavesTheBarEmpty)
+{
+    player.content.Set("prizeInterval", "0");
+    LaunchWithTheSecondLevelAt(50);
+    SolveAndSkip("PERU");
+
+    EXPECT_EQ(player.Find("presentFill").Get<ProgressBar>()->Share(), 0);
+    EXPECT_TRUE(player.Sees("nextButton"));
 }
 
 TEST_F(Solving, AVideoClosedEarlyLeavesThePlainPrize)
