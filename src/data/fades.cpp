@@ -1,6 +1,5 @@
 #include "data/fades.h"
 
-#include "engine/engine.h"
 #include "engine/scene/node.h"
 #include "engine/tasks/waits.h"
 
@@ -10,11 +9,11 @@ namespace {
 Task Fade(Handle<Node> group, float from, float to, float fadeTime, float totalTime)
 {
     for (float timer = 0; group && timer <= totalTime;) {
-        timer += TheEngine().FrameDuration();
+        // Not the frame that began the fade: most of that may have been slept away before the tap came.
+        timer += co_await NextFrame();
         const float remaining = totalTime - timer;
-        if (remaining <= fadeTime)
+        if (group && remaining <= fadeTime)
             group->SetOpacity(remaining > 0 ? Lerp(to, from, remaining / fadeTime) : to);
-        co_await NextFrame();
     }
 }
 

@@ -48,6 +48,7 @@ TEST(Fades, WaitFirstAndChangeTheOpacityLast)
     EXPECT_FALSE(panel.IsActive());
 
     ProcessHost().StartTask(Utilities::FadeIn(panel, 0, 0));
+    stage.Frame();
     EXPECT_EQ(panel.Opacity(), 1);
 }
 
