@@ -100,7 +100,7 @@ Task PaintBoard::ShowVerdict(Handle<Node> mark)
 {
     Gameplay::Instance->imageBlock->Show();
     co_await Seconds(kBeforeMark);
-    paintFlagObject->Lines().Hide();
+    paintFlagObject->ShowBare(true);
     mark->Show();
     co_await Seconds(kMarkStays);
     mark->Hide();
@@ -113,7 +113,7 @@ Task PaintBoard::WaitBeforeAnswerPaint()
     paintFlagObject->WrongAnswerBefore();
     co_await ShowVerdict(wrongAnswerObject);
 
-    paintFlagObject->Lines().Show();
+    paintFlagObject->ShowBare(false);
     screen.imageBlock->Hide();
     ThePlatform().Vibration().Play(HapticPreset::failure);
     SoundController::Play("error");

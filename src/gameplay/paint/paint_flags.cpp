@@ -151,6 +151,12 @@ bool PaintFlags::CheckIfAllPaintObjectsMatchColor() const
     return IsComplete(Stored()) && !FirstMistake(Stored(), targets);
 }
 
+void PaintFlags::ShowBare(bool isBare) const
+{
+    gloss->SetActive(!isBare);
+    lines->SetActive(!isBare);
+}
+
 void PaintFlags::ShowStored() const
 {
     for (const auto& [index, entry] : Stored())

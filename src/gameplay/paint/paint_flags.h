@@ -32,6 +32,8 @@ public:
     Vec2 SpotOf(Color color) const;
     /// The lines between the regions, which a finished flag does without.
     Node& Lines() const { return *lines; }
+    /// A verdict is shown on the bare flag, without its lines and its sheen.
+    void ShowBare(bool isBare) const;
 
     Signal<Color> colorPicked;
     Signal<> regionTouched;
@@ -67,6 +69,7 @@ private:
 
     std::vector<Handle<Paint>> paint;
     std::vector<Color> targets;
+    Handle<Node> gloss = Widget("gloss");
     Handle<Node> lines = Widget("lines");
     QuestionRef questionProgress;
     std::vector<StepBackObject> stepBackList;
