@@ -3,19 +3,18 @@
 #include "data/game_consts.h"
 #include "engine/core/log.h"
 #include "platform/device.h"
-#include "platform/platform.h"
+#include "platform/fetch.h"
 #include "shell/game_helper.h"
 
 namespace pennaro::Utilities {
 
-Pending<HttpResponse> Fetch(std::string url)
+Pending<HttpResponse> FetchWebAddress(std::string url)
 {
-    Pending<HttpResponse> response;
     if (IsWebAddress(url))
-        ThePlatform().Http().Send({.url = std::move(url)}, response.Resolver());
-    else
-        response.Resolver()({.error = "not a web address"});
-    return response;
+        return Fetch(std::move(url));
+    Pending<HttpResponse> refusal;
+    refusal.Resolver()({.error = "not a web address"});
+    return refusal;
 }
 
 void OpenURL(std::string_view url)

@@ -7,7 +7,7 @@
 namespace pennaro::Utilities {
 
 /// A GET with a time-out of five seconds.
-Pending<HttpResponse> Fetch(std::string url);
+Pending<HttpResponse> FetchWebAddress(std::string url);
 
 /// In the system browser; the trip there counts as the game's own.
 void OpenURL(std::string_view url);

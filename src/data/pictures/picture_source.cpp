@@ -4,21 +4,12 @@
 #include "engine/core/log.h"
 #include "engine/resources/picture.h"
 #include "engine/resources/resources.h"
-#include "platform/http_client.h"
-#include "platform/platform.h"
+#include "platform/fetch.h"
 
 namespace pennaro {
 namespace {
 
-constexpr int kTimeoutSeconds = 5;
 constexpr int kJpegQuality = 75;
-
-Pending<HttpResponse> Fetch(std::string url)
-{
-    Pending<HttpResponse> response;
-    ThePlatform().Http().Send({.url = std::move(url), .timeoutSeconds = kTimeoutSeconds}, response.Resolver());
-    return response;
-}
 
 std::optional<Picture> PictureIn(const HttpResponse& response)
 {

@@ -32,7 +32,7 @@ void PromotionSlot::Fill(const PromotedGame& game)
 
 void PromotionSlot::ShowIcon(const PromotedGame& game)
 {
-    const std::string file = game.icons.ValueOr(Languagecontroller::LanguageCode(), game.icons.ValueOr("en"));
+    const std::string file = Languagecontroller::ContentText(game.icons);
     if (file == iconName)
         return;
 

@@ -22,7 +22,7 @@ std::string LeaderboardCountry(const std::string& code)
 
 Task LookUpCountry()
 {
-    const auto request = Utilities::Fetch(FireStoreData::Instance().ipLink);
+    const auto request = Utilities::FetchWebAddress(FireStoreData::Instance().ipLink);
     const HttpResponse response = co_await request;
     if (const auto characters = ToCharacters(response.body); response.Succeeded() && characters.size() == 2)
         GameData::Instance().countryCode = LeaderboardCountry(ToUtf8(characters));

@@ -48,7 +48,7 @@ Task GameHelper::RequestTime()
     // What an older probe finds is of no interest any more: this request ends with a verdict of its own.
     probe.Stop();
     internetState = InternetState::noInternet;
-    const auto request = Utilities::Fetch(FireStoreData::Instance().timerURL);
+    const auto request = Utilities::FetchWebAddress(FireStoreData::Instance().timerURL);
     const HttpResponse response = co_await request;
     if (const auto time = ReadUnixTime(response)) {
         internetState = InternetState::yesApi;
@@ -64,7 +64,7 @@ Task GameHelper::RequestTime()
 
 Task GameHelper::ProbeConnectivity()
 {
-    const auto request = Utilities::Fetch(std::string(kStudioAddress) + "ping");
+    const auto request = Utilities::FetchWebAddress(std::string(kStudioAddress) + "ping");
     const HttpResponse response = co_await request;
     internetState = response.Succeeded() ? InternetState::noApiYeaInternet : InternetState::noInternet;
     EventsManager::LogEventWithLanguageParameter(response.Succeeded() ? EventsManager::EventAPIClockFailInternetSuccess
