@@ -21,7 +21,7 @@ constexpr float kScreensOfTextures = 6;
 /// What every GPU can hold. Larger artwork is stretched from this.
 constexpr float kLongestTextureSide = 4096;
 /// When a frame has spent so long on new textures, what is still to appear waits for the next one.
-constexpr double kSecondsForTextures = 0.010;
+constexpr double kSecondsForTextures = 0.004;
 
 double Stopwatch()
 {
