@@ -20,7 +20,7 @@ bool DividesJapanesePhrases(char32_t before, char32_t after)
 {
     if (after == U')')
         return false;
-    return kPhraseMarks.find(before) != kPhraseMarks.npos || (IsHiragana(before) && !IsHiragana(after));
+    return kPhraseMarks.find(before) != std::u32string_view::npos || (IsHiragana(before) && !IsHiragana(after));
 }
 
 bool MayBreak(char32_t before, Gap gap, char32_t after)
