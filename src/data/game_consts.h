@@ -17,6 +17,5 @@ inline constexpr float REFERENCE_RESOLUTION_HEIGHT = 1920;
 
 inline constexpr std::string_view TERMS_OF_USE = "https://www.pennaro.example/terms";
 inline constexpr std::string_view PRIVACY_POLICY = "https://www.pennaro.example/privacy";
-inline constexpr std::string_view STORE_LISTING = "https://store.pennaro.example/apps/com.pennaro.raduvu";
 
 } // namespace pennaro::GameConsts

@@ -61,6 +61,8 @@ public:
     /// The dark backdrop of the first-run finger.
     Handle<Node> bannerBGDark = Widget("bannerBGDark");
     SpriteRef shareTexture = Value<SpriteRef>("shareTexture");
+    /// A page that answers whenever the network does; asked when the time service fails.
+    std::string connectivityProbeUrl = Value<std::string>("connectivityProbeUrl");
 
 protected:
     void OnFirstShown() override;

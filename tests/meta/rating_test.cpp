@@ -1,4 +1,3 @@
-#include "data/game_consts.h"
 #include "data/game_data.h"
 #include "shell/dialogs/pop_up_manager.h"
 #include "support/player.h"
@@ -22,6 +21,8 @@ protected:
 
     Player player;
 };
+
+constexpr std::string_view kListing = "https://store.pennaro.example/apps/com.pennaro.raduvu";
 
 TEST_F(Rating, TheDialogWaitsForAStarAndHoldsItsExitsBack)
 {
@@ -69,8 +70,23 @@ TEST_F(Rating, WithoutAReviewTheStripOpensTheListingAndGoes)
     player.Tap("star5");
     player.Wait(0.5s);
 
-    EXPECT_THAT(player.platform.device.openedUrls, ElementsAre(GameConsts::STORE_LISTING));
+    EXPECT_THAT(player.platform.device.openedUrls, ElementsAre(kListing));
     EXPECT_FALSE(player.Sees("loadingHelper") || player.Sees("ratingStars"));
+}
+
+TEST_F(Rating, WithoutAReviewTheDialogOpensTheListingAndCloses)
+{
+    player.platform.review.flow.reset();
+    Launch();
+    PopUpManager::Instance->OpenRateUs(0);
+    player.Wait(0.5s);
+
+    player.Tap("rateUs/star5");
+    player.Tap("rateUs/submit");
+    player.Wait(1s);
+
+    EXPECT_THAT(player.platform.device.openedUrls, ElementsAre(kListing));
+    EXPECT_FALSE(player.Sees("rateUs"));
 }
 
 } // namespace

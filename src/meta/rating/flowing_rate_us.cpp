@@ -19,7 +19,7 @@ void FlowingRateUs::StarClick(int starAmount)
 {
     if (DeservesReview(starAmount)) {
         RecordRating(starAmount);
-        StartReview(*GameHelper::instance->loadingHelper, WhileAlive(*this, [this] { HideStrip(); }));
+        StartReview(*GameHelper::instance->loadingHelper, storeListingUrl, WhileAlive(*this, [this] { HideStrip(); }));
     } else {
         PopUpManager::Instance->OpenRateUs(0);
         CloseClick();

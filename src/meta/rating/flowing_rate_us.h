@@ -15,6 +15,8 @@ private:
     void HideStrip();
 
     bool isGameplay = Value("isGameplay", false);
+    /// Where a review that cannot start sends the player instead.
+    std::string storeListingUrl = Value<std::string>("storeListingUrl");
     Handle<FadeInAndOut> fader = Sibling<FadeInAndOut>();
 };
 

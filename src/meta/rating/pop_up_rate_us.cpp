@@ -55,7 +55,7 @@ void PopUpRateUs::SubmitClick()
 {
     RecordRating(starAmount);
     if (DeservesReview(starAmount)) {
-        StartReview(*loader, WhileAlive(*this, [this] { ClosePopUp(); }));
+        StartReview(*loader, storeListingUrl, WhileAlive(*this, [this] { ClosePopUp(); }));
     } else {
         ClosePopUp();
         PopUpManager::Instance->OpenWriteToUsPopUp();

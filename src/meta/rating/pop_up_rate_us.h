@@ -29,6 +29,8 @@ private:
     Handle<Node> loader = Widget("loader");
     Handle<Text> rate_us_description2 = Widget<Text>("gameName");
     Handle<Text> rate_us_button_yes = Widget<Text>("submit/label");
+    /// Where a review that cannot start sends the player instead.
+    std::string storeListingUrl = Value<std::string>("storeListingUrl");
     int starAmount = 0;
 };
 

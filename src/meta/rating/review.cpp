@@ -1,7 +1,6 @@
 #include "meta/rating/review.h"
 
 #include "data/fire_store_data.h"
-#include "data/game_consts.h"
 #include "data/game_data.h"
 #include "engine/scene/process_host.h"
 #include "engine/tasks/pending.h"
@@ -13,7 +12,7 @@
 namespace pennaro {
 namespace {
 
-Task Review(Handle<Node> spinner, Action onEnd)
+Task Review(Handle<Node> spinner, std::string storeListingUrl, Action onEnd)
 {
     AppReview& reviewManager = ThePlatform().Review();
     const Pending<std::optional<AppReview::Flow>> request;
@@ -30,7 +29,7 @@ Task Review(Handle<Node> spinner, Action onEnd)
     if (spinner)
         spinner->Hide();
     if (!wasLaunched)
-        Utilities::OpenURL(GameConsts::STORE_LISTING);
+        Utilities::OpenURL(storeListingUrl);
     onEnd();
 }
 
@@ -47,10 +46,10 @@ bool DeservesReview(int starAmount)
     return starAmount >= FireStoreData::Instance().minimumRateUsStars;
 }
 
-void StartReview(Node& spinner, Action onEnd)
+void StartReview(Node& spinner, std::string storeListingUrl, Action onEnd)
 {
     spinner.Show();
-    ProcessHost().StartTask(Review(spinner, std::move(onEnd)));
+    ProcessHost().StartTask(Review(spinner, std::move(storeListingUrl), std::move(onEnd)));
 }
 
 } // namespace pennaro

@@ -2,6 +2,8 @@
 
 #include "engine/core/signal.h"
 
+#include <string>
+
 // What follows a rating, whether it was given in the dialog or on a strip.
 namespace pennaro {
 
@@ -15,6 +17,6 @@ bool DeservesReview(int starAmount);
 
 /// Runs the app store's review behind a spinner, or opens the game's listing page when that fails. It goes on whatever
 /// becomes of the caller, so that no spinner is left standing.
-void StartReview(Node& spinner, Action onEnd);
+void StartReview(Node& spinner, std::string storeListingUrl, Action onEnd);
 
 } // namespace pennaro

@@ -64,7 +64,7 @@ Task GameHelper::RequestTime()
 
 Task GameHelper::ProbeConnectivity()
 {
-    const auto request = Utilities::FetchWebAddress(std::string(kStudioAddress) + "ping");
+    const auto request = Utilities::FetchWebAddress(connectivityProbeUrl);
     const HttpResponse response = co_await request;
     internetState = response.Succeeded() ? InternetState::noApiYeaInternet : InternetState::noInternet;
     EventsManager::LogEventWithLanguageParameter(response.Succeeded() ? EventsManager::EventAPIClockFailInternetSuccess
