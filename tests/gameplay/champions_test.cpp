@@ -176,6 +176,31 @@ TEST_F(ChampionsQuiz, ADayThatChangesUnderTheScreenSellsNothingThatIsFree)
     EXPECT_FALSE(player.Sees("buy"));
 }
 
+TEST_F(ChampionsQuiz, MidnightOverALevelQuestionLeavesTodaysRunFree)
+{
+    LaunchWithStars(kQuestions);
+    StartTheFreeRun();
+    AnswerAndGoOn();
+    AnswerAndGoOn();
+    player.WaitFor("levelCompleted/noThanks");
+    player.Tap("noThanks");
+    player.Tap("back");
+    player.Wait(1s);
+    player.Tap("level0");
+    player.Tap("question0");
+    player.WaitFor("gamePlay");
+    StayAwayUntil(1min);
+    GameHelper::instance->isNeedToShowDailyPopup = false;
+    player.Tap("back");
+    player.Tap("back");
+    player.Wait(1s);
+
+    EXPECT_TRUE(player.Sees("championMenu/enter"));
+    player.Tap("championMenu");
+    EXPECT_TRUE(player.Sees("enterScreen"));
+    EXPECT_FALSE(player.Sees("doneScreen"));
+}
+
 TEST_F(ChampionsQuiz, ARunFinishedAfterMidnightPaysAndMakesWayForTodays)
 {
     LaunchWithStars(kQuestions);

@@ -102,10 +102,14 @@ TEST_F(InternetClock, OnlyAnOrdinaryReturnAsksAgain)
     EXPECT_EQ(player.platform.notifications.dismissals, dismissals + 1);
 }
 
-TEST_F(InternetClock, ANewDayEndsTheChampionsRunUnlessAQuestionIsOnScreen)
+TEST_F(InternetClock, ANewDayEndsTheChampionsRunUnlessOneOfItsQuestionsIsOnScreen)
 {
     LevelsDataBase& database = *Utilities::GetCurrentDataBase();
-    database.championObject = std::make_shared<ChampionObject>();
+    const auto drawRun = [&database] {
+        database.championObject = std::make_shared<ChampionObject>();
+        database.championObject->levelProgress->levels = Utilities::GetListOfLevels(1);
+    };
+    drawRun();
     database.championQuestionSolvedDay = 3;
     player.StayAway(1h);
     EXPECT_TRUE(database.championObject);
@@ -113,9 +117,17 @@ TEST_F(InternetClock, ANewDayEndsTheChampionsRunUnlessAQuestionIsOnScreen)
     EXPECT_FALSE(database.championObject);
     EXPECT_EQ(database.championQuestionSolvedDay, 0);
 
-    MainMenuController::instance->GoToScreen(Screens::gamePlay);
+    MainMenuController& menu = *MainMenuController::instance;
+    menu.GoToScreen(Screens::gamePlay);
     player.Wait(0.4s);
-    database.championObject = std::make_shared<ChampionObject>();
+    drawRun();
+    player.StayAway(24h);
+    EXPECT_FALSE(database.championObject) << "a level question is on screen";
+
+    drawRun();
+    menu.isChampionEnter = true;
+    menu.GoToScreen(Screens::gamePlay);
+    player.Wait(0.4s);
     player.StayAway(24h);
     ASSERT_TRUE(database.championObject);
     EXPECT_TRUE(database.championObject->needsToDelete);

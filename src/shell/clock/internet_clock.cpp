@@ -19,12 +19,13 @@ std::optional<std::int32_t> ReadUnixTime(const HttpResponse& response)
     return response.Succeeded() ? ParseNumber<std::int32_t>(digits) : std::nullopt;
 }
 
-/// A run stays for as long as one of its questions may be on screen.
+/// A run stays for as long as one of its own questions is on screen; a level question holds nothing up.
 void EndChampionsDay(LevelsDataBase& database)
 {
     database.championQuestionSolvedDay = 0;
     const auto menu = MainMenuController::instance;
-    if (database.championObject && menu && menu->IsScreenShown(Screens::gamePlay))
+    const bool isRunOnScreen = menu && menu->isChampionEnter && menu->IsScreenShown(Screens::gamePlay);
+    if (database.championObject && isRunOnScreen)
         database.championObject->needsToDelete = true;
     else
         database.championObject = nullptr;
