@@ -153,6 +153,7 @@ TEST_F(SettingsDialog, AResetWipesTheProgressAndKeepsThePurse)
         database.levelProgresses[3]->isVip = true;
         QuestionProgress& question = FirstQuestion();
         untouched = question;
+        untouched.lifeNum = 8;
         question.isDone = true;
         question.word = U"PERU";
         question.paintFlagAnswer.emplace();
@@ -173,6 +174,11 @@ TEST_F(SettingsDialog, AResetWipesTheProgressAndKeepsThePurse)
     EXPECT_TRUE(GameData::Instance().isYoutubePrizeCollect);
     EXPECT_EQ(player.platform.consent.formRequests, 1);
     EXPECT_EQ(player.platform.http.RequestsTo("get_time").size(), 1);
+
+    player.Tap("level0");
+    player.Tap("question1");
+    player.WaitFor("gamePlay");
+    EXPECT_EQ(player.Reads("hearts/count"), "8/8");
 }
 
 TEST_F(SettingsDialog, AResetComesBackToTheMenuWithoutTheCloudToo)

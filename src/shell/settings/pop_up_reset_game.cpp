@@ -2,6 +2,7 @@
 
 #include "data/content_queries.h"
 #include "data/game_data.h"
+#include "data/hearts.h"
 #include "shell/boot/scene_controller.h"
 
 namespace pennaro {
@@ -12,9 +13,8 @@ void ResetQuestion(QuestionProgress& question)
     question.isDone = false;
     ClearLetterState(question);
     question.paintFlagAnswer.reset();
-    question.lifeNum = GameConsts::LIFE_NUM;
-    // An old refill time would hand back the next lost heart at once.
-    question.timeNextLifeURL = question.timeNextLifeLocal = 0;
+    // Full hearts also drop the refill times: an old one would hand back the next lost heart at once.
+    FillHearts(question);
 }
 
 void ResetLevel(LevelProgress& level)
