@@ -49,6 +49,26 @@ TEST_F(Store, EveryVideoPaysAndRestsTheRowForASecond)
     EXPECT_EQ(GameData::Instance().watchVideoAmount, 2);
 }
 
+TEST_F(Store, AVideoCountsOnTodaysLadderAndEveryBarShowsItAtOnce)
+{
+    player.Launch([this](GameData& record, LevelsDataBase&) {
+        record.watchVideoAmount = 5;
+        record.watchVideoLastConnectDay = player.platform.clock.now.DayOfYear() % 365 + 1;
+    });
+    EXPECT_EQ(player.Reads("videoButton/videoText"), "0/3") << "yesterday's videos";
+    player.Tap("topBar/coins");
+    player.Wait(0.5s);
+    player.Tap("watchVideo");
+    player.Wait(4s);
+    EXPECT_EQ(player.Reads("videoButton/videoText"), "1/3");
+
+    player.Relaunch();
+    EXPECT_EQ(player.Reads("videoButton/videoText"), "1/3");
+    player.Tap("videoButton");
+    player.Wait(0.4s);
+    EXPECT_EQ(player.Reads("watchVideo/videoText"), "1/3");
+}
+
 TEST_F(Store, APagePaysOnceOnTheReturnFromIt)
 {
     Open();

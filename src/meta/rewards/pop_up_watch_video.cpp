@@ -34,7 +34,6 @@ PopUpWatchVideo::PopUpWatchVideo(Binding& binding) : PopUp(binding)
 
 void PopUpWatchVideo::OnFirstShown()
 {
-    ResetLadderOnNewDay();
     Languagecontroller::LocalizeWithSuffix(*watch_video_description, Languagecontroller::watch_video_description);
     ShowPosition();
     BubbleActive();

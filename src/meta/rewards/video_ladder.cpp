@@ -20,9 +20,19 @@ LadderPosition CheckAmounts(int videos)
     return {rest, watchVideoPrizes[tier], static_cast<int>(tier) + 1};
 }
 
+namespace {
+
+int& TodaysVideos()
+{
+    ResetLadderOnNewDay();
+    return GameData::Instance().watchVideoAmount;
+}
+
+} // namespace
+
 LadderPosition CurrentLadderPosition()
 {
-    return CheckAmounts(GameData::Instance().watchVideoAmount);
+    return CheckAmounts(TodaysVideos());
 }
 
 void ResetLadderOnNewDay()
@@ -33,11 +43,16 @@ void ResetLadderOnNewDay()
         record.watchVideoAmount = 0;
 }
 
+void CountLadderVideo()
+{
+    int& videos = TodaysVideos();
+    videos = SaturatingSum(videos, 1);
+}
+
 LadderPosition CreditLadderVideo()
 {
     const LadderPosition position = CurrentLadderPosition();
-    int& videos = GameData::Instance().watchVideoAmount;
-    videos = SaturatingSum(videos, 1);
+    CountLadderVideo();
     AddCoins(kCoinsPerVideo);
     if (position.IsOneVideoFromPrize()) {
         AddCoins(position.PrizeCoins());

@@ -25,10 +25,13 @@ struct LadderPosition {
 
 /// Where so many videos lead.
 LadderPosition CheckAmounts(int videos);
+/// Where today's videos lead.
 LadderPosition CurrentLadderPosition();
 
-/// Starts the count again on a new day of the device's calendar.
+/// Starts the count again on a new day of the device's calendar. Every read and raise of the count does this first.
 void ResetLadderOnNewDay();
+/// Counts a video that paid elsewhere, such as the store's: it climbs the ladder but wins none of its prizes.
+void CountLadderVideo();
 /// Counts a video and credits its coins together with any prize it wins, so that no save can hold the one without the
 /// other. Answers the position that it was watched at.
 LadderPosition CreditLadderVideo();

@@ -2,6 +2,7 @@
 
 #include "data/deferred.h"
 #include "data/fire_store_data.h"
+#include "meta/rewards/video_ladder.h"
 #include "meta/store/social_offers.h"
 #include "meta/store/social_row.h"
 #include "services/ads/ads_manager.h"
@@ -59,7 +60,7 @@ void StoreScreen::OnRewardedAdFromVideo()
     EventsManager::LogEventRewardedFinish("video_Store");
     SoundController::Play("reward");
     MainMenuController::instance->GrantCoins(kVideoReward);
-    ++GameData::Instance().watchVideoAmount;
+    CountLadderVideo();
 }
 
 void StoreScreen::OnResume()
