@@ -4,6 +4,8 @@
 #include "data/game_consts.h"
 #include "engine/core/log.h"
 
+#include <algorithm>
+
 namespace pennaro {
 namespace {
 
@@ -12,16 +14,22 @@ bool IsPositive(int number)
     return number > 0;
 }
 
+/// A price or a reward below nothing would pay the player for spending, or take coins for a prize.
+bool IsNotNegative(int coins)
+{
+    return coins >= 0;
+}
+
 bool CoversTheCycle(const std::vector<int>& rewards)
 {
-    return std::ssize(rewards) >= GameConsts::DAILY_REWARD_DAYS;
+    return std::ssize(rewards) >= GameConsts::DAILY_REWARD_DAYS && std::ranges::all_of(rewards, IsNotNegative);
 }
 
 bool IsRange(const OrderedMap<int>& amounts)
 {
     const int* min = amounts.Find("min");
     const int* max = amounts.Find("max");
-    return min && max && *min <= *max;
+    return min && max && IsNotNegative(*min) && *min <= *max;
 }
 
 } // namespace
@@ -39,6 +47,10 @@ void KeepUsableSettings(FireStoreData& settings, const FireStoreData& previous)
     require("championsQuizExtraQuestionsAmount", &FireStoreData::championsQuizExtraQuestionsAmount, IsPositive);
     require("dailyRewards", &FireStoreData::dailyRewards, CoversTheCycle);
     require("prizeAmount", &FireStoreData::prizeAmount, IsRange);
+    require("multiplePrize", &FireStoreData::multiplePrize, IsNotNegative);
+    require("hintCost", &FireStoreData::hintCost, IsNotNegative);
+    require("levelCompleteReward", &FireStoreData::levelCompleteReward, IsNotNegative);
+    require("championsQuizExtraQuestionsPrice", &FireStoreData::championsQuizExtraQuestionsPrice, IsNotNegative);
 }
 
 } // namespace pennaro

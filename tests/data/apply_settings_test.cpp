@@ -2,6 +2,7 @@
 #include "data/fire_store_data.h"
 #include "data/game_data.h"
 #include "sample_documents.h"
+#include "support/log_watch.h"
 #include "support/platform_stage.h"
 
 #include <gmock/gmock.h>
@@ -103,6 +104,37 @@ TEST_F(SettingsDocument, ValuesThatWouldCrashTheirReaderKeepThePreviousOnes)
     EXPECT_EQ(settings.dailyRewards, previous.dailyRewards);
     EXPECT_EQ(settings.prizeAmount, previous.prizeAmount);
     EXPECT_EQ(settings.hintCost, 75);
+}
+
+TEST_F(SettingsDocument, PricesAndRewardsBelowNothingKeepThePreviousOnesAndAreNamed)
+{
+    const Json negatives = Json::parse(R"([
+        ["hintCost", -1], ["levelCompleteReward", -15], ["multiplePrize", -5], ["championsQuizExtraQuestionsPrice", -100],
+        ["prizeAmount", {"min": -8, "max": 11}], ["prizeAmount", {"min": -11, "max": -8}],
+        ["dailyRewards", [80, 100, 120, 150, 180, 220, 260, 300, 350, -500]]
+    ])");
+    const auto savedWithoutVersion = [this] {
+        Json saved = settings.Save();
+        saved.erase("general_DB_version");
+        return saved;
+    };
+    int version = 4;
+    for (const Json& negative : negatives) {
+        const std::string key = negative[0];
+        ASSERT_TRUE(ApplyGeneralData(SampleSettings(version++, 7)));
+        const Json before = savedWithoutVersion();
+        Json offered = SampleSettings(version++, 7);
+        offered[key] = negative[1];
+        LogWatch log;
+
+        ASSERT_TRUE(ApplyGeneralData(offered)) << key;
+        EXPECT_EQ(savedWithoutVersion(), before) << key;
+        EXPECT_TRUE(log.Contains("setting " + key)) << key;
+    }
+    Json free = SampleSettings(version, 7);
+    free.update({{"hintCost", 0}, {"prizeAmount", {{"min", 0}, {"max", 0}}}});
+    ASSERT_TRUE(ApplyGeneralData(free));
+    EXPECT_EQ(settings.hintCost, 0) << "free is no fault";
 }
 
 } // namespace

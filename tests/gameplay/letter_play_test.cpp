@@ -153,6 +153,20 @@ TEST_F(LetterPlay, HintsAreFreeThenCostCoinsThenOpenTheStore)
     EXPECT_EQ(GameData::Instance().totalHintUsed, 4);
 }
 
+TEST_F(LetterPlay, AHintPricedBelowNothingKeepsThePriceItHad)
+{
+    player.content.Set("hintCost", "-50");
+    Open("BRAZIL", [](GameData& record, LevelsDataBase&) {
+        record.coins = 120;
+        record.freeHintsAmount = 0;
+    });
+    player.Tap("hint");
+
+    EXPECT_EQ(player.Reads("hintCostCoin"), "50");
+    EXPECT_EQ(GameData::Instance().coins, 70);
+    EXPECT_TRUE(player.log.Contains("hintCost"));
+}
+
 TEST_F(LetterPlay, HintsUntangleMisplacedLettersUpToTheSolve)
 {
     Open("JAPAN", [](GameData& record, LevelsDataBase&) { record.freeHintsAmount = 5; });
