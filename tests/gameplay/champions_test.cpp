@@ -51,6 +51,19 @@ protected:
         player.Wait(1s);
     }
 
+    /// Back on the level list afterwards.
+    void FinishTheFreeRunAndTakeThePrize()
+    {
+        LaunchWithStars(kQuestions);
+        StartTheFreeRun();
+        AnswerAndGoOn();
+        AnswerAndGoOn();
+        player.WaitFor("levelCompleted/noThanks");
+        player.Tap("noThanks");
+        player.Tap("back");
+        player.Wait(1s);
+    }
+
     void StayAwayUntil(std::chrono::seconds afterMidnight)
     {
         const std::int64_t now = player.platform.clock.Now().unixSeconds;
@@ -81,14 +94,7 @@ TEST_F(ChampionsQuiz, ItNeedsTheInternetClock)
 
 TEST_F(ChampionsQuiz, AFinishedRunOffersItsPrizeOnce)
 {
-    LaunchWithStars(kQuestions);
-    StartTheFreeRun();
-    AnswerAndGoOn();
-    AnswerAndGoOn();
-    player.WaitFor("levelCompleted/noThanks");
-    player.Tap("noThanks");
-    player.Tap("back");
-    player.Wait(1s);
+    FinishTheFreeRunAndTakeThePrize();
     EXPECT_EQ(player.Reads("championMenu/amount"), "2/2");
 
     player.Tap("championMenu");
@@ -178,14 +184,7 @@ TEST_F(ChampionsQuiz, ADayThatChangesUnderTheScreenSellsNothingThatIsFree)
 
 TEST_F(ChampionsQuiz, MidnightOverALevelQuestionLeavesTodaysRunFree)
 {
-    LaunchWithStars(kQuestions);
-    StartTheFreeRun();
-    AnswerAndGoOn();
-    AnswerAndGoOn();
-    player.WaitFor("levelCompleted/noThanks");
-    player.Tap("noThanks");
-    player.Tap("back");
-    player.Wait(1s);
+    FinishTheFreeRunAndTakeThePrize();
     player.Tap("level0");
     player.Tap("question0");
     player.WaitFor("gamePlay");
