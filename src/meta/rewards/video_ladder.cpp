@@ -9,6 +9,15 @@
 #include <utility>
 
 namespace pennaro {
+namespace {
+
+int& TodaysVideos()
+{
+    ResetLadderOnNewDay();
+    return GameData::Instance().watchVideoAmount;
+}
+
+} // namespace
 
 LadderPosition CheckAmounts(int videos)
 {
@@ -19,16 +28,6 @@ LadderPosition CheckAmounts(int videos)
         rest -= watchVideoPrizes[tier++];
     return {rest, watchVideoPrizes[tier], static_cast<int>(tier) + 1};
 }
-
-namespace {
-
-int& TodaysVideos()
-{
-    ResetLadderOnNewDay();
-    return GameData::Instance().watchVideoAmount;
-}
-
-} // namespace
 
 LadderPosition CurrentLadderPosition()
 {
