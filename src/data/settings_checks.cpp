@@ -51,6 +51,8 @@ void KeepUsableSettings(FireStoreData& settings, const FireStoreData& previous)
     require("hintCost", &FireStoreData::hintCost, IsNotNegative);
     require("levelCompleteReward", &FireStoreData::levelCompleteReward, IsNotNegative);
     require("championsQuizExtraQuestionsPrice", &FireStoreData::championsQuizExtraQuestionsPrice, IsNotNegative);
+    // A wait below nothing would hand out a free spin every time, as a negative price hands out coins.
+    require("spinHoursInterval", &FireStoreData::spinHoursInterval, IsNotNegative);
 }
 
 } // namespace pennaro

@@ -111,7 +111,7 @@ TEST_F(SettingsDocument, PricesAndRewardsBelowNothingKeepThePreviousOnesAndAreNa
     const Json negatives = Json::parse(R"([
         ["hintCost", -1], ["levelCompleteReward", -15], ["multiplePrize", -5], ["championsQuizExtraQuestionsPrice", -100],
         ["prizeAmount", {"min": -8, "max": 11}], ["prizeAmount", {"min": -11, "max": -8}],
-        ["dailyRewards", [80, 100, 120, 150, 180, 220, 260, 300, 350, -500]]
+        ["dailyRewards", [80, 100, 120, 150, 180, 220, 260, 300, 350, -500]], ["spinHoursInterval", -4]
     ])");
     const auto savedWithoutVersion = [this] {
         Json saved = settings.Save();
