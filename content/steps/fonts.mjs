@@ -2,7 +2,8 @@ import { readFileSync } from 'node:fs';
 
 import { typefaces } from '../lib/typefaces.mjs';
 
-export const inputs = [];
+// Those from the packages of content/ change with the lock file; the others are listed.
+export const inputs = [typefaces.hebrew];
 
 export function bake(output) {
   for (const [script, file] of Object.entries(typefaces)) {

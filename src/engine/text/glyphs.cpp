@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 
@@ -47,13 +48,30 @@ Font& Open(std::string_view name)
     return fonts->emplace(name, *path).first->second;
 }
 
+/// The font that the letters of a script come from, before any other.
+std::optional<std::string_view> OwnFontOf(Script script)
+{
+    switch (script) {
+    case Script::hebrew:
+        return "hebrew";
+    case Script::arabic:
+        return "arabic";
+    case Script::latin:
+    case Script::japanese:
+        break;
+    }
+    return std::nullopt;
+}
+
 Font* ChooseFont(char32_t character)
 {
     if (IsInvisible(character))
         return nullptr;
-    // Arabic letters only join when they all come from one font, though another may have a few of them.
-    if (ScriptOf(character) == Script::arabic && Open("arabic").Has(character))
-        return &Open("arabic");
+    // A script with a font of its own takes its letters from there, though another font has a few of them too:
+    // Arabic letters only join within one font, and the Latin font draws Hebrew vav and final nun nearly alike.
+    if (const std::optional<std::string_view> own = OwnFontOf(ScriptOf(character)))
+        if (Font& font = Open(*own); font.Has(character))
+            return &font;
     for (const std::string_view name : kFallbackOrder)
         if (Font& font = Open(name); font.Has(character))
             return &font;
