@@ -65,11 +65,27 @@ TEST_F(Tour, QuestionPlace)
     Look("question_place_enlarged");
 }
 
+TEST_F(Tour, QuestionLetterShapes)
+{
+    // Letters told apart by a tail or by their size: final letters in Hebrew, small kana in Japanese.
+    const std::vector<std::string> answers{"LONDON", "GREECE"};
+    player.content.UseLevels({{CategoryFlags::capital, {answers[0]}}, {CategoryFlags::countries, {answers[1]}}});
+    player.Launch();
+    for (int number = 0; const std::string& answer : answers) {
+        const std::string name = "question_shapes_" + std::to_string(++number);
+        player.OpenQuestion(answer);
+        Look(name);
+        player.Solve();
+        Look(name + "_solved", 1.5s);
+    }
+}
+
 TEST_F(Tour, QuestionLongAnswers)
 {
-    const std::vector<std::string> answers{"CENTRAL AFRICAN REPUBLIC", "BOSNIA AND HERZEGOVINA"};
+    const std::vector<std::string> answers{"CENTRAL AFRICAN REPUBLIC", "BOSNIA AND HERZEGOVINA", "DOMINICAN REPUBLIC"};
     player.content.UseLevels({{CategoryFlags::maps, answers}});
-    player.Launch([](GameData& record, LevelsDataBase&) { record.freeHintsAmount = 1; });
+    player.Launch(
+        [&answers](GameData& record, LevelsDataBase&) { record.freeHintsAmount = static_cast<int>(answers.size()); });
     for (int number = 0; const std::string& answer : answers) {
         player.OpenQuestion(answer);
         player.Tap("hint");
