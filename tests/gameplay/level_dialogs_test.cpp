@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 namespace pennaro {
 namespace {
 
@@ -101,6 +103,35 @@ TEST_F(LevelDialogs, TheGiftOpensStepByStepAndPaysOnce)
     player.Wait(3s);
     EXPECT_EQ(Coins(), 20);
     EXPECT_EQ(player.Reads("coins/amount"), "20");
+}
+
+TEST_F(LevelDialogs, TheGiftBurstsIntoPaperThatFallsAndFades)
+{
+    const auto scraps = [this] {
+        std::vector<Vec2> places;
+        for (const Node* scrap : player.Find("celebration").Children())
+            places.push_back(scrap->CanvasPosition());
+        return places;
+    };
+    const auto height = [](const std::vector<Vec2>& places) {
+        return std::accumulate(places.begin(), places.end(), 0.0f, [](float sum, Vec2 at) { return sum + at.y; }) /
+               static_cast<float>(places.size());
+    };
+    LaunchAfterCompletingALevel();
+    player.Wait(2.9s);
+    const std::vector<Vec2> thrown = scraps();
+    player.Wait(0.3s);
+    const std::vector<Vec2> flying = scraps();
+
+    ASSERT_EQ(thrown.size(), flying.size());
+    ASSERT_GT(thrown.size(), 10u);
+    for (std::size_t index = 0; index < thrown.size(); ++index)
+        EXPECT_GT((flying[index] - thrown[index]).Length(), 1) << "scrap " << index;
+    player.Wait(0.9s);
+    EXPECT_LT(height(scraps()), height(flying) - 100);
+    EXPECT_LT(player.Find("celebration").Opacity(), 1);
+    player.Wait(0.6s);
+    EXPECT_FALSE(player.Sees("celebration"));
 }
 
 TEST_F(LevelDialogs, OnlyAVideoWatchedToTheEndTriplesTheGift)

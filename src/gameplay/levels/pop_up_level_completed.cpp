@@ -13,6 +13,8 @@
 namespace pennaro {
 namespace {
 
+/// As the lid flies off in the dialog's clip.
+constexpr float kGiftBursts = 2.7f;
 constexpr float kPresentOpens = 3;
 constexpr float kPanelSettles = 0.5f;
 constexpr float kVideoOfferStandsAlone = 1;
@@ -33,7 +35,9 @@ void PopUpLevelCompleted::OnFirstShown()
 
 Task PopUpLevelCompleted::RevealReward()
 {
-    co_await Seconds(kPresentOpens);
+    co_await Seconds(kGiftBursts);
+    paperPrefab.Instantiate(*presentAnim);
+    co_await Seconds(kPresentOpens - kGiftBursts);
     ClaimUI();
     co_await Seconds(kPanelSettles);
     ClaimButtonUI();

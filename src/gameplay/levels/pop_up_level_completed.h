@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/markup/instantiate.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "shell/dialogs/pop_up.h"
@@ -27,6 +28,8 @@ private:
 
     int coinsAnountPresent = 0;
     int claimAmountMultipy = Value<int>("claimAmountMultipy");
+    /// Thrown out of the gift as it bursts.
+    Prefab paperPrefab = Value<Prefab>("paper");
 
     Handle<FadeInAndOut> levelStrip = Widget<FadeInAndOut>("levelStrip");
     Handle<Node> presentAnim = Widget("presentAnim");
