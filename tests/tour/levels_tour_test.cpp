@@ -82,7 +82,9 @@ TEST_F(Tour, LevelsDialogs)
     Look("level_new");
     player.Tap("letsGo");
     Look("level_completed_gift", 1.5s);
-    Look("level_completed_reward", 3.6s);
+    Look("level_completed_burst", 1.4s);
+    Look("level_completed_falling", 1s);
+    Look("level_completed_reward", 1.2s);
     player.Tap("noThanks");
 }
 
