@@ -38,11 +38,7 @@ protected:
         player.language = GameLanguage::hebrew;
         player.content.UseLevels({{CategoryFlags::capital, {"LONDON"}}});
         player.Launch();
-        QuestionProgress& london = player.Question("LONDON");
-        london.word.emplace(6, U'\0');
-        london.wordColorState.emplace(6);
-        london.letters = U"לונדוןךרזי";
-        london.lettersColorState.emplace(10);
+        player.LayOutBoard("LONDON", 6, U"לונדוןךרזי");
         player.OpenQuestion("LONDON");
         player.Wait(0.5s);
     }

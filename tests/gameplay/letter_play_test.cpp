@@ -18,11 +18,7 @@ protected:
     void OpenPeru()
     {
         player.Launch();
-        QuestionProgress& peru = player.Question("PERU");
-        peru.word.emplace(4, U'\0');
-        peru.wordColorState.emplace(4);
-        peru.letters = U"PERUABCDFG";
-        peru.lettersColorState.emplace(10);
+        player.LayOutBoard("PERU", 4, U"PERUABCDFG");
         player.OpenQuestion("PERU");
     }
 

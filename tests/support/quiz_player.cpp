@@ -70,6 +70,15 @@ void QuizPlayer::OpenQuestion(std::string_view englishAnswer)
     WaitUntil([this] { return Sees("gamePlay") && !Sees("fadeBlocker"); });
 }
 
+void QuizPlayer::LayOutBoard(std::string_view englishAnswer, std::size_t tiles, std::u32string keys)
+{
+    QuestionProgress& question = Question(englishAnswer);
+    question.word.emplace(tiles, U'\0');
+    question.wordColorState.emplace(tiles);
+    question.lettersColorState.emplace(keys.size());
+    question.letters = std::move(keys);
+}
+
 void QuizPlayer::Type(std::string_view letters)
 {
     for (const char32_t character : ToCharacters(letters)) {

@@ -11,6 +11,8 @@ public:
     static QuestionProgress& Question(std::string_view englishAnswer);
     /// Goes straight to it, even in a locked level.
     void OpenQuestion(std::string_view englishAnswer);
+    /// Gives the question empty tiles and these keys, in this order, before it is opened.
+    static void LayOutBoard(std::string_view englishAnswer, std::size_t tiles, std::u32string keys);
 
     /// Taps the first usable key for each of the letters.
     void Type(std::string_view letters);
