@@ -7,6 +7,7 @@
 #include "support/stage.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <thread>
@@ -92,10 +93,30 @@ TEST_F(DesktopPlatformTest, OneGameAtATimeUsesAFolderAndKeepsItsDeviceId)
     EXPECT_EQ(platform->Machine().Info().uniqueId.size(), id.size());
 }
 
+TEST_F(DesktopPlatformTest, APipeInPlaceOfAFileIsPassedOverWithoutWaiting)
+{
+    platform.reset();
+    for (const char* name : {"device_id", "notifications.bin", "analytics.jsonl"}) {
+        std::filesystem::remove(data.Path() + "/" + name);
+        ASSERT_EQ(mkfifo((data.Path() + "/" + name).c_str(), 0600), 0);
+    }
+
+    platform.emplace(Options());
+    platform->Events().SetCollectionEnabled(true);
+    platform->Events().LogEvent("level_start", {});
+    platform->Notifications().Start({});
+
+    EXPECT_EQ(platform->Machine().Info().uniqueId.size(), 32u);
+    EXPECT_THAT([this] { platform->Files().Read(data.Path() + "/device_id"); },
+                testing::ThrowsMessage<IoError>(HasSubstr("not a regular file")));
+    EXPECT_TRUE(stage.log.Contains("not a regular file"));
+}
+
 TEST_F(DesktopPlatformTest, FileFailuresAreReportedAndLeaveNothingBehind)
 {
     FileSystem& files = platform->Files();
-    EXPECT_THAT([&] { files.Write("/dev/full", "save"); }, testing::ThrowsMessage<IoError>(HasSubstr("No space")));
+    EXPECT_THAT([&] { files.Write("/dev/full", "save"); },
+                testing::ThrowsMessage<IoError>(HasSubstr("not a regular file")));
 
     const std::string folder = data.Path() + "/pictures";
     files.CreateFolder(folder + "/taken.png");

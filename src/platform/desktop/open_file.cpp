@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -26,6 +27,28 @@ auto Checked(const std::string& path, Call call)
     }
 }
 
+[[noreturn]] void RefuseIrregular(const std::string& path)
+{
+    throw IoError("not a regular file: " + path);
+}
+
+/// A pipe or a device in the place of a file would block the game, or feed it without end.
+int OpenRegular(const std::string& path, int flags)
+{
+    struct stat facts {};
+    if (stat(path.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode))
+        RefuseIrregular(path);
+    // Without blocking, for something put there since.
+    const int descriptor =
+        Checked(path, [&] { return open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, kOwnerWritesAllRead); });
+    if (fstat(descriptor, &facts) != 0 || !S_ISREG(facts.st_mode)) {
+        close(descriptor);
+        RefuseIrregular(path);
+    }
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return descriptor;
+}
+
 } // namespace
 
 void ThrowFileError(int errorNumber, const std::string& path)
@@ -36,11 +59,7 @@ void ThrowFileError(int errorNumber, const std::string& path)
     throw IoError(message);
 }
 
-OpenFile::OpenFile(std::string filePath, int flags)
-    : path(std::move(filePath)),
-      descriptor(Checked(path, [&] { return open(path.c_str(), flags | O_CLOEXEC, kOwnerWritesAllRead); }))
-{
-}
+OpenFile::OpenFile(std::string filePath, int flags) : path(std::move(filePath)), descriptor(OpenRegular(path, flags)) {}
 
 OpenFile::~OpenFile()
 {

@@ -5,7 +5,8 @@
 
 namespace pennaro {
 
-/// A file descriptor that closes itself and is not passed on to other programs. Failures throw as FileSystem's do.
+/// A file descriptor of a regular file that closes itself and is not passed on to other programs. Failures, and
+/// anything other than a regular file, throw as FileSystem's do.
 class OpenFile {
 public:
     /// The flags are those of open(2).
