@@ -78,4 +78,10 @@ UnreadableKeys GameData::LoadSaveData(const Json& node)
     return unreadable;
 }
 
+UnreadableKeys GameData::KeysLeftEmpty() const
+{
+    // Filled at the first start: a save without it comes from before then, or is damaged.
+    return levelsDataBase.empty() ? UnreadableKeys{"level_data_base"} : UnreadableKeys{};
+}
+
 } // namespace pennaro

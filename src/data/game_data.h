@@ -24,6 +24,7 @@ public:
     std::string_view SaveId() const override { return "game_data"; }
     Json Save() const override;
     UnreadableKeys LoadSaveData(const Json& node) override;
+    UnreadableKeys KeysLeftEmpty() const override;
 
     // Preferences.
     bool isSoundOn = true;

@@ -4,6 +4,7 @@
 #include "data/fire_store_data.h"
 #include "data/game_data.h"
 #include "data/save/encryption.h"
+#include "data/save/record_file.h"
 #include "data/save/save_files.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -36,6 +37,16 @@ std::string GetSaveFilePathNew(std::string_view id)
 std::string GetSaveFilePathExtraAndroid(std::string_view id, std::string_view suffix = {})
 {
     return FilePath(SaveManager::SaveFolderPathExtraAndroid(), id, suffix);
+}
+
+/// The record's keys that the file leaves out or holds as null.
+UnreadableKeys AbsentKeys(const Json& record, const Json& file)
+{
+    UnreadableKeys absent;
+    for (const auto& [key, value] : record.items())
+        if (!RecordFile::GetData(file, key))
+            absent.push_back(key);
+    return absent;
 }
 
 template <ISaveScriptableObject... Records>
@@ -138,28 +149,44 @@ bool SaveManager::LoadFile(const std::string& path, ISaveable& record) const
         return false;
     }
 
+    // Asked before the load, while the record holds its defaults and so every key.
+    UnreadableKeys missing = AbsentKeys(record.Save(), file);
     const UnreadableKeys unreadable = record.LoadSaveData(file);
     for (const std::string& key : unreadable)
         Log::Warning("The value of \"{}\" in {} is unreadable", key, path);
-    if (!unreadable.empty()) {
+    for (std::string& key : record.KeysLeftEmpty())
+        if (std::ranges::find(missing, key) == missing.end())
+            missing.push_back(std::move(key));
+    if (RecoverFromExtraCopy(unreadable, missing, file, record) || !unreadable.empty())
         SaveFiles::CopyAside(path, stored);
-        RecoverFromExtraCopy(unreadable, record);
-    }
     return true;
 }
 
-/// The next save replaces that copy too, and it may hold the only good form of these values.
-void SaveManager::RecoverFromExtraCopy(const UnreadableKeys& keys, ISaveable& record) const
+/// The next save replaces that copy too, and it may hold the only good form of these values. True when it held a
+/// value that the file lacks.
+bool SaveManager::RecoverFromExtraCopy(const UnreadableKeys& unreadable, const UnreadableKeys& missing,
+                                       const Json& file, ISaveable& record) const
 {
     const std::string path = GetSaveFilePathExtraAndroid(record.SaveId());
-    if (!ThePlatform().Files().Exists(path))
-        return;
+    if ((unreadable.empty() && missing.empty()) || !ThePlatform().Files().Exists(path))
+        return false;
     const Json copy = Decode(SaveFiles::TryRead(path).value_or(""));
     Json recovered = Json::object();
-    for (const std::string& key : keys)
+    for (const std::string& key : unreadable)
         if (copy.contains(key))
             recovered[key] = copy[key];
-    record.LoadSaveData(recovered);
+    bool foundMissing = false;
+    for (const std::string& key : missing) {
+        const Json* value = RecordFile::GetData(copy, key);
+        if (value && *value != file.value(key, Json())) {
+            Log::Warning("\"{}\" is missing from the save of {}, and taken from {}", key, record.SaveId(), path);
+            recovered[key] = *value;
+            foundMissing = true;
+        }
+    }
+    if (!recovered.empty())
+        record.LoadSaveData(recovered);
+    return foundMissing;
 }
 
 Json SaveManager::Decode(const std::string& stored) const

@@ -25,7 +25,7 @@ public:
     static std::string SaveFolderPathExtraAndroid();
 
     /// Registers the record, and fills it from the first readable of its main file, temporary file and second copy.
-    /// A single value that cannot be read is taken from the second copy.
+    /// A single value that cannot be read, or that is missing, is taken from the second copy.
     void LoadSave(ISaveable& record);
     /// Writes every record before it returns. A failure is reported, and does not stop the next record.
     void SaveData() const;
@@ -40,7 +40,8 @@ protected:
 private:
     static void InitSaveManager();
     bool LoadFile(const std::string& path, ISaveable& record) const;
-    void RecoverFromExtraCopy(const UnreadableKeys& keys, ISaveable& record) const;
+    bool RecoverFromExtraCopy(const UnreadableKeys& unreadable, const UnreadableKeys& missing, const Json& file,
+                              ISaveable& record) const;
     Json Decode(const std::string& stored) const;
     void Save(const ISaveable& record) const;
 

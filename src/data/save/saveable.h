@@ -17,6 +17,8 @@ public:
     virtual Json Save() const = 0;
     /// Takes over the values of a parsed file. A field whose key is absent, null or unreadable keeps its value.
     virtual UnreadableKeys LoadSaveData(const Json& node) = 0;
+    /// Keys whose value came out of loading empty, which the second copy may hold whole.
+    virtual UnreadableKeys KeysLeftEmpty() const { return {}; }
 };
 
 } // namespace pennaro
