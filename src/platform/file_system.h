@@ -30,7 +30,7 @@ public:
     /// Nobody waits for it; a failure reaches the callback in a later frame and leaves no half-written file.
     virtual void WriteAsync(const std::string& path, std::string bytes,
                             std::function<void(const std::exception&)> onFailure) = 0;
-    /// Replaces the target in one step.
+    /// Replaces the target in one step, which is on the disk when it returns.
     virtual void Move(const std::string& from, const std::string& to) = 0;
     /// Does nothing when there is no such file.
     virtual void Delete(const std::string& path) = 0;

@@ -22,9 +22,9 @@ constexpr const char* kMain = "SaveFiles/game_data.json";
 constexpr const char* kTemporary = "SaveFiles/game_data_new.json";
 constexpr const char* kExtra = "internal/SaveFiles/game_data.json";
 constexpr const char* kAside = "SaveFiles/game_data.json.damaged";
-/// Each of a record's two files is written and then renamed, and the settings go first.
-constexpr int kPlayerWrite = 5;
-constexpr int kPlayerExtraWrite = 7;
+/// Each of a record's two files is written, renamed and its folder flushed, and the settings go first.
+constexpr int kPlayerWrite = 7;
+constexpr int kPlayerExtraWrite = 10;
 
 /// One run of a game that is nothing but the save store.
 class Launch : public Object {

@@ -85,6 +85,19 @@ void DiskFiles::Move(const std::string& from, const std::string& to)
 {
     if (std::rename(from.c_str(), to.c_str()) != 0)
         ThrowFileError(errno, from);
+    FlushFolder(std::filesystem::path(to).parent_path());
+}
+
+void DiskFiles::FlushFolder(const std::string& folder)
+{
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        ThrowFileError(errno, folder);
+    const int result = fsync(descriptor);
+    const int error = errno;
+    close(descriptor);
+    if (result != 0)
+        ThrowFileError(error, folder);
 }
 
 void DiskFiles::Delete(const std::string& path)

@@ -27,6 +27,10 @@ public:
     void Delete(const std::string& path) override;
     void CreateFolder(const std::string& path) override;
 
+protected:
+    /// Puts the folder's list of names on the disk, so that a rename in it outlasts a power cut.
+    virtual void FlushFolder(const std::string& folder);
+
 private:
     struct BackgroundWrite;
 

@@ -66,6 +66,12 @@ void FakeFiles::Move(const std::string& from, const std::string& to)
         DiskFiles::Move(from, to);
 }
 
+/// Counted, but tests need not wait for the disk.
+void FakeFiles::FlushFolder(const std::string& folder)
+{
+    Proceed(folder);
+}
+
 void FakeFiles::Delete(const std::string& path)
 {
     if (Proceed(path))

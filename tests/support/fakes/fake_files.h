@@ -7,7 +7,8 @@
 
 namespace pennaro {
 
-/// Real files, with failures on demand. Read, Write, Move, Delete and CreateFolder each count as one operation.
+/// Real files, with failures on demand. Read, Write, Delete and CreateFolder each count as one operation, and Move as
+/// two: the rename, then the flush of the folder.
 class FakeFiles : public DiskFiles {
 public:
     FakeFiles(const std::string& dataFolder, CallQueue& later) : DiskFiles(dataFolder), later(later) {}
@@ -28,6 +29,9 @@ public:
     void Move(const std::string& from, const std::string& to) override;
     void Delete(const std::string& path) override;
     void CreateFolder(const std::string& path) override;
+
+protected:
+    void FlushFolder(const std::string& folder) override;
 
 private:
     static constexpr int kDeath = 0;
