@@ -20,8 +20,8 @@ void Take(const Json& document, std::string_view key, T& field)
 template <class T>
 void TakeIfPresent(const Json& document, std::string_view key, T& field)
 {
-    if (document.contains(key))
-        Take(document, key, field);
+    if (std::optional<T> value = Optional<T>(document, key))
+        field = std::move(*value);
 }
 
 int ReadSeconds(const Json& document, std::string_view key, std::int64_t secondsPerUnit)

@@ -42,10 +42,12 @@ T Required(const Json& map, std::string_view key)
     }
 }
 
+/// A null counts as absent.
 template <class T>
 std::optional<T> Optional(const Json& map, std::string_view key)
 {
-    return map.contains(key) ? std::optional(Required<T>(map, key)) : std::nullopt;
+    const auto found = map.find(key);
+    return found != map.end() && !found->is_null() ? std::optional(Required<T>(map, key)) : std::nullopt;
 }
 
 // These two spare a large value from being copied.
