@@ -73,6 +73,48 @@ TEST_F(Inbox, AFileCaughtHalfWrittenIsNotLost)
     EXPECT_EQ(received.size(), 1u);
 }
 
+TEST_F(Inbox, AGiftStillBeingWrittenGetsTenSeconds)
+{
+    Subscribe();
+    const std::string start = R"({"type":"coins","data":")";
+    std::string text = start;
+    for (int second = 0; second < 9; ++second) {
+        data.Write("inbox/gift.json", text += '5');
+        WaitSeconds(1);
+    }
+    data.Write("inbox/gift.json", text + "\"}");
+    WaitSeconds(1);
+    EXPECT_THAT(received, ElementsAre(PushMessage{{"type", "coins"}, {"data", "555555555"}}));
+
+    // One that is still growing after ten seconds is judged all the same.
+    text = start;
+    int seconds = 0;
+    do {
+        data.Write("inbox/late.json", text += '5');
+        WaitSeconds(1);
+        ++seconds;
+    } while (data.Read("inbox/late.json") == text && seconds < 20);
+    EXPECT_EQ(seconds, 11);
+    EXPECT_TRUE(log.Contains("late.json"));
+}
+
+TEST_F(Inbox, AMessageOverSixtyFourKilobytesIsRemovedUnread)
+{
+    Subscribe();
+    const std::string frame = R"({"type":"coins","data":""})";
+    for (const std::size_t size : {std::size_t{65536}, std::size_t{65537}}) {
+        std::string text = frame;
+        text.insert(text.size() - 2, size - frame.size(), '5');
+        data.Write("inbox/gift.json", text);
+        const int operationsBefore = files.Operations();
+        WaitSeconds(1);
+        EXPECT_EQ(data.Read("inbox/gift.json"), "");
+        EXPECT_EQ(files.Operations() - operationsBefore, size > 65536 ? 1 : 2);
+    }
+    EXPECT_EQ(received.size(), 1u);
+    EXPECT_TRUE(log.Contains("larger than 64 KB"));
+}
+
 TEST_F(Inbox, AFileThatCannotBeRemovedPaysNothing)
 {
     Subscribe();

@@ -5,21 +5,22 @@
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-
 namespace pennaro {
 namespace {
 
 constexpr float kSecondsBetweenLooks = 0.5f;
+/// Far more than a map of a few strings needs; a larger file is not read at all.
+constexpr std::uintmax_t kLargestMessage = 64 * 1024;
+constexpr float kSecondsToFinishWriting = 10;
 
-std::set<std::string> MessageFilesIn(const std::string& folder)
+std::map<std::string, PushInbox::Sighting> MessageFilesIn(const std::string& folder)
 {
-    std::set<std::string> names;
+    std::map<std::string, PushInbox::Sighting> files;
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
         if (entry.path().extension() == ".json" && entry.is_regular_file(ignored))
-            names.insert(entry.path().filename());
-    return names;
+            files[entry.path().filename()] = {entry.file_size(ignored), entry.last_write_time(ignored)};
+    return files;
 }
 
 std::optional<PushMessage> ParseMessage(const std::string& text)
@@ -56,6 +57,7 @@ void PushInbox::RequestToken(std::function<void(const std::string&)> onDone)
 
 void PushInbox::Poll(float realSeconds)
 {
+    secondsRunning += realSeconds;
     secondsToNextLook -= realSeconds;
     if (secondsToNextLook > 0)
         return;
@@ -66,22 +68,27 @@ void PushInbox::Poll(float realSeconds)
 
 void PushInbox::TakeMessages()
 {
-    for (const std::string& name : MessageFilesIn(folder)) {
+    for (const auto& [name, sighting] : MessageFilesIn(folder)) {
         try {
             if (!stuck.contains(name))
-                Take(name);
-        } catch (const std::runtime_error& failure) {
+                Take(name, sighting);
+        } catch (const std::exception& failure) {
             Log::Warning("{} stays in the inbox: {}", name, failure.what());
             stuck.insert(name);
         }
     }
 }
 
-void PushInbox::Take(const std::string& name)
+void PushInbox::Take(const std::string& name, const Sighting& sighting)
 {
     const std::string path = folder + "/" + name;
+    if (sighting.size > kLargestMessage) {
+        files.Delete(path);
+        Log::Warning("Removed {} from the inbox unread: it is larger than 64 KB", name);
+        return;
+    }
     const std::optional<PushMessage> message = ParseMessage(files.Read(path));
-    if (!message && doubtful.insert(name).second)
+    if (!message && IsWorthWaitingFor(name, sighting))
         return;
     doubtful.erase(name);
 
@@ -91,6 +98,13 @@ void PushInbox::Take(const std::string& name)
         later.Post([this, name, message] { listener(name, *message); });
     else
         Log::Warning("Removed {} from the inbox: it is not a map of strings", name);
+}
+
+bool PushInbox::IsWorthWaitingFor(const std::string& name, const Sighting& sighting)
+{
+    const auto [doubt, isFirstLook] = doubtful.try_emplace(name, Doubt{sighting, secondsRunning});
+    const bool hasChanged = std::exchange(doubt->second.sighting, sighting) != sighting;
+    return isFirstLook || (hasChanged && secondsRunning - doubt->second.firstSeenAt < kSecondsToFinishWriting);
 }
 
 } // namespace pennaro

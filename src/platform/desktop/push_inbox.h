@@ -3,6 +3,8 @@
 #include "platform/desktop/call_queue.h"
 #include "platform/push_messages.h"
 
+#include <filesystem>
+#include <map>
 #include <set>
 
 namespace pennaro {
@@ -19,9 +21,24 @@ public:
 
     void Poll(float realSeconds);
 
+    /// The size and the time of the last change, as a file was at a look.
+    struct Sighting {
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type changed;
+
+        bool operator==(const Sighting&) const = default;
+    };
+
 private:
+    struct Doubt {
+        Sighting sighting;
+        float firstSeenAt = 0;
+    };
+
     void TakeMessages();
-    void Take(const std::string& name);
+    void Take(const std::string& name, const Sighting& sighting);
+    /// A file that is no message yet may still be being written.
+    bool IsWorthWaitingFor(const std::string& name, const Sighting& sighting);
 
     FileSystem& files;
     CallQueue& later;
@@ -29,8 +46,9 @@ private:
     std::string token;
     Listener listener;
     float secondsToNextLook = 0;
-    /// Files that were no message at the last look. They get a second one, as they may have been half written.
-    std::set<std::string> doubtful;
+    float secondsRunning = 0;
+    /// Files that were no message at a look. They get another while they change, as they may be half written.
+    std::map<std::string, Doubt> doubtful;
     /// Files that cannot be read or removed, and are not tried again.
     std::set<std::string> stuck;
 };
