@@ -1,6 +1,7 @@
 #include "app/desktop_game.h"
 
 #include "engine/core/log.h"
+#include "engine/window/message_box.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,5 +17,7 @@ try {
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "pennaro: %s\n", error.what());
+    // Started from the desktop, the game has no terminal to be read.
+    pennaro::ShowProblem("Pennaro", error.what());
     return EXIT_FAILURE;
 }
