@@ -17,9 +17,15 @@ std::map<std::string, PushInbox::Sighting> MessageFilesIn(const std::string& fol
 {
     std::map<std::string, PushInbox::Sighting> files;
     std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
-        if (entry.path().extension() == ".json" && entry.is_regular_file(ignored))
-            files[entry.path().filename()] = {entry.file_size(ignored), entry.last_write_time(ignored)};
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        if (entry.path().extension() != ".json" || !entry.is_regular_file(ignored))
+            continue;
+        // One that is gone by now, or cannot be looked at, waits for the next look.
+        std::error_code sizeError, timeError;
+        const PushInbox::Sighting sighting{entry.file_size(sizeError), entry.last_write_time(timeError)};
+        if (!sizeError && !timeError)
+            files[entry.path().filename()] = sighting;
+    }
     return files;
 }
 
