@@ -149,7 +149,7 @@ bool SaveManager::LoadFile(const std::string& path, ISaveable& record) const
         return false;
     }
 
-    // Asked before the load, while the record holds its defaults and so every key.
+    // The record's own keys, taken before the load while it is still small.
     UnreadableKeys missing = AbsentKeys(record.Save(), file);
     const UnreadableKeys unreadable = record.LoadSaveData(file);
     for (const std::string& key : unreadable)
