@@ -4,6 +4,7 @@
 #include "data/game_data.h"
 #include "data/language_codes.h"
 #include "engine/core/strings.h"
+#include "platform/studio_fields.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -11,8 +12,7 @@
 namespace pennaro::WireFormat {
 namespace {
 
-// The server's field holds fewer than 255 characters, and 160 of them are allowed for the keys and the punctuation.
-constexpr std::size_t kMetadataFieldLength = 255;
+// Of the server's field, 160 characters are allowed for the keys and the punctuation.
 constexpr std::size_t kMetadataOverhead = 160;
 
 std::string RevenueText(float revenue)
@@ -46,7 +46,7 @@ bool FitsItsField(const Json& metadata)
     std::size_t length = kMetadataOverhead;
     for (const Json& value : metadata)
         length += ToCharacters(value.get_ref<const std::string&>()).size();
-    return length < kMetadataFieldLength;
+    return length < StudioFields::kMetadataFieldLength;
 }
 
 std::string MetadataText(const GameData& player)

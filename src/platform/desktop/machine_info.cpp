@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "platform/file_system.h"
+#include "platform/studio_fields.h"
 
 #include <SDL.h>
 #include <sys/utsname.h>
@@ -13,20 +14,19 @@ namespace {
 
 constexpr std::string_view kApplicationId = "com.pennaro.raduvu";
 constexpr std::string_view kIdDigits = "0123456789abcdef";
-constexpr std::size_t kIdLength = 32;
 
 std::string MakeDeviceId()
 {
     std::random_device entropy;
     std::string id;
-    while (id.size() < kIdLength)
+    while (id.size() < StudioFields::kPlayerIdLength)
         id += kIdDigits[entropy() % kIdDigits.size()];
     return id;
 }
 
 bool IsDeviceId(std::string_view text)
 {
-    return text.size() == kIdLength && text.find_first_not_of(kIdDigits) == std::string_view::npos;
+    return text.size() == StudioFields::kPlayerIdLength && text.find_first_not_of(kIdDigits) == std::string_view::npos;
 }
 
 std::string KeptDeviceId(FileSystem& files)

@@ -3,6 +3,7 @@
 #include "data/fire_store_data.h"
 #include "data/game_data.h"
 #include "engine/core/strings.h"
+#include "platform/studio_fields.h"
 #include "shell/web.h"
 
 namespace pennaro {
@@ -24,7 +25,8 @@ Task LookUpCountry()
 {
     const auto request = Utilities::FetchWebAddress(FireStoreData::Instance().ipLink);
     const HttpResponse response = co_await request;
-    if (const auto characters = ToCharacters(response.body); response.Succeeded() && characters.size() == 2)
+    if (const auto characters = ToCharacters(response.body);
+        response.Succeeded() && characters.size() == StudioFields::kCountryCodeLength)
         GameData::Instance().countryCode = LeaderboardCountry(ToUtf8(characters));
 }
 

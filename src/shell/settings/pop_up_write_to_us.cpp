@@ -4,15 +4,24 @@
 #include "data/device_clock.h"
 #include "data/fire_store_data.h"
 #include "data/game_data.h"
+#include "data/language_codes.h"
 #include "localisation/languagecontroller.h"
+#include "platform/studio_fields.h"
 #include "shell/game_helper.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace pennaro {
 namespace {
 
 constexpr int kShortestMessage = 2;
+
+static_assert(std::ranges::all_of(kLanguageCodes, [](std::string_view code) {
+    return code.size() == StudioFields::kLanguageCodeLength;
+}));
+static_assert(NameOf(DataBase::data_worldwide).size() <= StudioFields::kDatabaseNameLength);
 
 void Send(std::string_view message)
 {
@@ -28,6 +37,7 @@ void Send(std::string_view message)
 
 PopUpWriteToUs::PopUpWriteToUs(Binding& binding) : PopUp(binding)
 {
+    inputField->SetLimit(StudioFields::kFeedbackLength);
     inputField->changed.Connect(*this, [this](const std::string&) { ShowLength(); });
     OnClick("ok", &PopUpWriteToUs::OkClick);
 }
