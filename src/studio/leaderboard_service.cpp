@@ -1,15 +1,23 @@
 #include "studio/leaderboard_service.h"
 
+#include "platform/studio_fields.h"
 #include "studio/request_fields.h"
 #include "studio/studio_store.h"
 
 #include <fmt/chrono.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace pennaro {
 namespace {
 
 using nlohmann::json;
+using RequestFields::ReadCount;
 using RequestFields::ReadNumber;
 using RequestFields::ReadText;
 
@@ -18,13 +26,41 @@ constexpr int kWeek = 20;
 constexpr int kMonth = 21;
 constexpr int kListLength = 100;
 constexpr int kNoPlace = -1;
+/// The game numbers its requests with an int.
+constexpr std::size_t kLongestRequestId = std::numeric_limits<int>::digits10 + 1;
+
+constexpr const char* kBatchTooLong = "over 32 requests";
+constexpr const char* kAnswerTooLong = "the answer is full";
 
 std::string ReadUserId(const json& request)
 {
-    std::string userId = ReadText(request, "userId");
+    std::string userId = ReadText(request, "userId", StudioFields::kPlayerIdLength);
     if (userId.empty())
         throw BadRequest("userId is empty");
     return userId;
+}
+
+std::string ReadCountry(const json& request)
+{
+    return ReadText(request, "country", StudioFields::kCountryCodeLength);
+}
+
+/// Other players see the name inside; the rest is handed back as it came.
+std::string ReadMetadata(const json& request)
+{
+    std::string metadata = ReadText(request, "metadata", StudioFields::kMetadataFieldLength - 1);
+    const json parsed = json::parse(metadata, nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_object() && parsed.contains("user_name"))
+        ReadText(parsed, "user_name", StudioFields::kUserNameLength);
+    return metadata;
+}
+
+json Refusal(const json& request, const char* reason)
+{
+    json refusal{{"errorId", reason}};
+    if (const auto id = request.find("id"); id != request.end() && id->is_string())
+        refusal["id"] = *id;
+    return refusal;
 }
 
 json VerdictOnId(const std::string& heldId, const std::string& currentId)
@@ -42,12 +78,32 @@ json RowOf(const Score& score)
 
 } // namespace
 
+std::string LeaderboardService::AnswerBatch(const json& requests)
+{
+    // Each request starts out refused, so that the refusals always have their room. A body of the largest size holds
+    // so few requests that their refusals take less than the whole answer.
+    std::vector<std::string> answers;
+    std::size_t length = 1;
+    for (std::size_t index = 0; index < requests.size(); ++index) {
+        answers.push_back(Refusal(requests[index], index < kLargestBatch ? kAnswerTooLong : kBatchTooLong).dump());
+        length += answers.back().size() + 1;
+    }
+    for (std::size_t index = 0; index < std::min(requests.size(), kLargestBatch); ++index) {
+        std::string answer = Answer(requests[index]).dump();
+        const std::size_t others = length - answers[index].size();
+        if (others + answer.size() <= kLargestAnswer) {
+            length = others + answer.size();
+            answers[index] = std::move(answer);
+        }
+    }
+    return fmt::format("[{}]", fmt::join(answers, ","));
+}
+
 json LeaderboardService::Answer(const json& request)
 {
     json answer;
     try {
-
-        answer.emplace("id", ReadText(request, "id"));
+        answer.emplace("id", ReadText(request, "id", kLongestRequestId));
         answer.emplace("data", Serve(request));
     } catch (const BadRequest& mistake) {
         answer["errorId"] = mistake.what();
@@ -61,7 +117,7 @@ json LeaderboardService::Serve(const json& request)
     if (requestType == "getLeaderboardQuiz")
         return List(request, std::nullopt);
     if (requestType == "getLocalLeaderboardQuiz")
-        return List(request, ReadText(request, "country"));
+        return List(request, ReadCountry(request));
     if (requestType == "getLeaderboardIdService")
         return VerdictOnId(ReadText(request, "leaderboardId"), CurrentPeriodId(request));
     if (requestType == "updateLeaderboardQuiz")
@@ -72,10 +128,10 @@ json LeaderboardService::Serve(const json& request)
 json LeaderboardService::Update(const json& request)
 {
     const Score score{.userId = ReadUserId(request),
-                      .stars = ReadNumber(request, "amount"),
-                      .coins = ReadNumber(request, "seconderyAmount"),
-                      .country = ReadText(request, "country"),
-                      .metadata = ReadText(request, "metadata")};
+                      .stars = ReadCount(request, "amount"),
+                      .coins = ReadCount(request, "seconderyAmount"),
+                      .country = ReadCountry(request),
+                      .metadata = ReadMetadata(request)};
     const std::string heldId = ReadText(request, "leaderboardId");
     const std::string currentId = CurrentPeriodId(request);
     if (heldId == currentId)

@@ -17,13 +17,16 @@ public:
 /// Each reader throws BadRequest for a member that is missing or of the wrong form.
 namespace RequestFields {
 
-/// Ids and metadata are handed to every player who asks for a list, so they may not be long.
+/// For the members that the studio compares but does not keep.
 inline constexpr std::size_t kLongestText = 1024;
 
 nlohmann::json ParseObject(std::string_view body);
+/// At most `longest` characters.
 std::string ReadText(const nlohmann::json& object, const char* key, std::size_t longest = kLongestText);
 /// Numbers travel as their decimal text.
 int ReadNumber(const nlohmann::json& object, const char* key);
+/// A number of stars or coins, which the game never sends below 0.
+int ReadCount(const nlohmann::json& object, const char* key);
 
 } // namespace RequestFields
 } // namespace pennaro

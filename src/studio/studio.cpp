@@ -124,10 +124,7 @@ HttpResponse Studio::ServeBatch(std::string_view body)
         throw BadRequest("requests is missing or not an array");
 
     LeaderboardService service(Store(), setup.clock.Now().unixSeconds);
-    auto answers = nlohmann::json::array();
-    for (const nlohmann::json& request : *requests)
-        answers.push_back(service.Answer(request));
-    return Found(answers.dump());
+    return Found(service.AnswerBatch(*requests));
 }
 
 StudioStore& Studio::Store()

@@ -124,8 +124,12 @@ TEST_F(LeaderBoardList, TheShineTravelsFurtherOverALongerName)
 
 TEST_F(LeaderBoardList, OnlyATwoLetterCountryBecomesAFlag)
 {
-    Post(*player.studio, {.name = "A", .stars = 9, .country = "../art/coin"});
+    Post(*player.studio, {.name = "A", .stars = 9, .country = "XX"});
     Post(*player.studio, {.name = "B", .stars = 8, .country = "QQ"});
+    AlterListedRows(player, [](nlohmann::json& row) {
+        if (row["country"] == "XX")
+            row["country"] = "../art/coin";
+    });
     OpenWith(1);
 
     EXPECT_EQ(Picture(Part(0, "flag")), "");
@@ -136,7 +140,11 @@ TEST_F(LeaderBoardList, OnlyATwoLetterCountryBecomesAFlag)
 
 TEST_F(LeaderBoardList, AnOddNameIsOnePlainLineInsideItsBox)
 {
-    Post(*player.studio, {.name = "<b>\n\u202E{0}" + std::string(600, 'W'), .stars = 9, .userId = "odd"});
+    Post(*player.studio, {.name = "ODD", .stars = 9, .userId = "odd"});
+    AlterListedRows(player, [](nlohmann::json& row) {
+        if (row["userId"] == "odd")
+            row["metadata"] = nlohmann::json{{"user_name", "<b>\n\u202E{0}" + std::string(600, 'W')}}.dump();
+    });
     OpenWith(1);
 
     const Text& name = *Part(0, "name").Get<Text>();

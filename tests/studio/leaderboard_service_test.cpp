@@ -110,10 +110,8 @@ TEST_F(StudioLeaderboards, RanksByStarsThenCoinsAndEveryPlaceIsThatOfItsRow)
 
 TEST_F(StudioLeaderboards, ListsTheBestHundredAndPlacesTheRest)
 {
-    json posts;
     for (int stars = 0; stars < 130; ++stars)
-        posts.push_back(ScorePost(std::to_string(stars), stars));
-    Send(posts);
+        Ask(ScorePost(std::to_string(stars), stars));
 
     const json list = Global("4");
     ASSERT_EQ(list["result"].size(), 100u);

@@ -47,6 +47,22 @@ void PostCrowd(Studio& studio, int count)
     }
 }
 
+void AlterListedRows(Player& player, std::function<void(nlohmann::json& row)> change)
+{
+    player.platform.http.server = [&player, change = std::move(change)](const HttpRequest& request) {
+        HttpResponse response = player.studio->Answer(request);
+        auto answers = nlohmann::json::parse(response.body, nullptr, /*allow_exceptions=*/false);
+        if (!answers.is_array())
+            return response;
+        for (nlohmann::json& answer : answers)
+            if (answer.contains("data") && answer["data"].contains("result"))
+                for (nlohmann::json& row : answer["data"]["result"])
+                    change(row);
+        response.body = answers.dump();
+        return response;
+    };
+}
+
 Player::Preparation Ranked(std::string name, int stars)
 {
     return [name = std::move(name), stars](GameData& record, LevelsDataBase& progress) {

@@ -2,6 +2,10 @@
 
 #include "support/player.h"
 
+#include <nlohmann/json.hpp>
+
+#include <functional>
+
 namespace pennaro {
 
 /// Another player of the same studio.
@@ -17,6 +21,10 @@ struct Rival {
 void Post(Studio& studio, const Rival& rival);
 /// So many rivals from a few countries, with 1000 stars, 995, 990 and so on.
 void PostCrowd(Studio& studio, int count);
+
+/// Makes every listed row pass through `change` on its way to the game, as from a server that keeps whatever it is
+/// sent, which this studio does not.
+void AlterListedRows(Player& player, std::function<void(nlohmann::json& row)> change);
 
 /// For a player who has entered the leaderboards, and whose stars belong to the current periods.
 Player::Preparation Ranked(std::string name, int stars);
