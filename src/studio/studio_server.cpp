@@ -9,6 +9,13 @@
 namespace pennaro {
 namespace {
 
+// A game sends its whole request at once and gives up on an answer after 10 seconds, so a client that pauses longer
+// than this is not a game, and would only hold one of the threads.
+constexpr int kReadTimeoutSeconds = 2;
+constexpr int kWriteTimeoutSeconds = 5;
+/// Enough to serve honest players beside dozens of clients that trickle their headers in until the time-out.
+constexpr std::size_t kThreads = 64;
+
 std::string StudioAddressOf(const httplib::Request& request)
 {
     return std::string(kStudioAddress).append(request.path, 1);
@@ -23,14 +30,22 @@ void ReuseAddressOnly(socket_t socket)
 
 int Bind(httplib::Server& server, const std::string& address, int port)
 {
+    socket_t listening = INVALID_SOCKET;
+    server.set_socket_options([&listening](socket_t socket) {
+        ReuseAddressOnly(socket);
+        listening = socket;
+    });
+    int bound = 0;
+    if (port == StudioServer::kAnyPort)
+        bound = server.bind_to_any_port(address);
+    else if (server.bind_to_port(address, port))
+        bound = port;
+    if (bound <= 0)
+        throw std::runtime_error(fmt::format("Cannot listen on {}:{}", address, port));
+    // The library waits for no more than five connections; the others would try again only a second later.
+    listen(listening, SOMAXCONN);
     server.set_socket_options(ReuseAddressOnly);
-    if (port == StudioServer::kAnyPort) {
-        if (const int chosen = server.bind_to_any_port(address); chosen > 0)
-            return chosen;
-    } else if (server.bind_to_port(address, port)) {
-        return port;
-    }
-    throw std::runtime_error(fmt::format("Cannot listen on {}:{}", address, port));
+    return bound;
 }
 
 /// Keeps no more than the studio needs to see that a body is too large; the library has no limit for a chunked one.
@@ -48,8 +63,12 @@ bool ReadBody(const httplib::ContentReader& reader, std::string& body)
 StudioServer::StudioServer(Studio& studio, const std::string& address, int port)
     : studio(studio), server(std::make_unique<httplib::Server>()), port(Bind(*server, address, port))
 {
-    // An idle connection would hold one of the few threads, and delay the stop.
+    // An idle connection would hold one of the threads, and delay the stop.
     server->set_keep_alive_max_count(1);
+    server->set_keep_alive_timeout(kReadTimeoutSeconds);
+    server->set_read_timeout(kReadTimeoutSeconds);
+    server->set_write_timeout(kWriteTimeoutSeconds);
+    server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     AddRoutes();
     listener = std::jthread([this] { server->listen_after_bind(); });
     // A stop that came before this would be missed.
