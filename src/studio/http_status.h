@@ -6,6 +6,7 @@ inline constexpr int kOk = 200;
 inline constexpr int kBadRequest = 400;
 inline constexpr int kNotFound = 404;
 inline constexpr int kTooLarge = 413;
+inline constexpr int kTooMany = 429;
 inline constexpr int kServerError = 500;
 
 } // namespace pennaro::HttpStatus

@@ -4,6 +4,7 @@
 #include "engine/core/strings.h"
 #include "engine/resources/asset_files.h"
 #include "platform/clock.h"
+#include "platform/studio_fields.h"
 #include "studio/http_status.h"
 #include "studio/leaderboard_service.h"
 #include "studio/request_fields.h"
@@ -38,7 +39,7 @@ Studio::Studio(StudioSetup setup) : setup(std::move(setup)) {}
 
 Studio::~Studio() = default;
 
-HttpResponse Studio::Answer(const HttpRequest& request)
+HttpResponse Studio::Answer(const HttpRequest& request, const std::string& sender)
 {
     if (!request.url.starts_with(kStudioAddress))
         return NotFound();
@@ -47,7 +48,7 @@ HttpResponse Studio::Answer(const HttpRequest& request)
 
     const std::string_view path = Split(std::string_view(request.url).substr(kStudioAddress.size()), '?').front();
     try {
-        return request.method == HttpRequest::Method::get ? Get(path) : Post(path, request.body);
+        return request.method == HttpRequest::Method::get ? Get(path) : Post(path, request.body, sender);
     } catch (const BadRequest& mistake) {
         return {.status = HttpStatus::kBadRequest, .body = mistake.what()};
     } catch (const std::exception& failure) {
@@ -71,12 +72,12 @@ HttpResponse Studio::Get(std::string_view path) const
     return NotFound();
 }
 
-HttpResponse Studio::Post(std::string_view path, std::string_view body)
+HttpResponse Studio::Post(std::string_view path, std::string_view body, const std::string& sender)
 {
     if (path.empty())
         return ServeBatch(body);
     if (const auto id = EntryOf("documents/WriteToUs/", path))
-        return TakeFeedback(*id, body);
+        return TakeFeedback(*id, body, sender);
     return NotFound();
 }
 
@@ -101,7 +102,7 @@ HttpResponse Studio::Document(std::string_view id) const
     return document == collection.end() ? NotFound() : Found(document->dump());
 }
 
-HttpResponse Studio::TakeFeedback(std::string_view id, std::string_view body)
+HttpResponse Studio::TakeFeedback(std::string_view id, std::string_view body, const std::string& sender)
 {
     const auto sentAt = ParseNumber<std::int64_t>(id);
     if (!sentAt)
@@ -109,9 +110,12 @@ HttpResponse Studio::TakeFeedback(std::string_view id, std::string_view body)
 
     const nlohmann::json message = RequestFields::ParseObject(body);
     const Feedback feedback{.sentAt = *sentAt,
-                            .language = RequestFields::ReadText(message, "Language"),
-                            .database = RequestFields::ReadText(message, "Database"),
-                            .text = RequestFields::ReadText(message, "Text", kLargestBody)};
+                            .language = RequestFields::ReadText(message, "Language", StudioFields::kLanguageCodeLength),
+                            .database = RequestFields::ReadText(message, "Database", StudioFields::kDatabaseNameLength),
+                            .text = RequestFields::ReadText(message, "Text", StudioFields::kFeedbackLength),
+                            .sender = sender};
+    if (Store().MessagesFrom(sender) >= kMessagesPerSender || Store().Messages() >= kMostMessages)
+        return {.status = HttpStatus::kTooMany};
     Store().Keep(feedback);
     return Found("");
 }

@@ -36,19 +36,24 @@ struct StudioSetup {
 class Studio {
 public:
     static constexpr std::size_t kLargestBody = std::size_t{64} * 1024;
+    /// A game sends one message, and sends it again only when it did not arrive. A few players may share an address.
+    static constexpr int kMessagesPerSender = 10;
+    /// Enough for every player of a shared studio, and little on its disk.
+    static constexpr int kMostMessages = 1000;
 
     explicit Studio(StudioSetup setup);
     ~Studio();
 
-    /// Never throws: a bad request gets a 4xx and a failure of the studio's own a 500.
-    HttpResponse Answer(const HttpRequest& request);
+    /// Never throws: a bad request gets a 4xx and a failure of the studio's own a 500. The sender is the address
+    /// that the request came from, and empty for the game in this process.
+    HttpResponse Answer(const HttpRequest& request, const std::string& sender = "");
 
 private:
     HttpResponse Get(std::string_view path) const;
-    HttpResponse Post(std::string_view path, std::string_view body);
+    HttpResponse Post(std::string_view path, std::string_view body, const std::string& sender);
     HttpResponse Picture(std::string_view name) const;
     HttpResponse Document(std::string_view id) const;
-    HttpResponse TakeFeedback(std::string_view id, std::string_view body);
+    HttpResponse TakeFeedback(std::string_view id, std::string_view body, const std::string& sender);
     HttpResponse ServeBatch(std::string_view body);
     StudioStore& Store();
 

@@ -84,22 +84,22 @@ StudioServer::~StudioServer()
 void StudioServer::AddRoutes()
 {
     server->Get("/.*", [this](const httplib::Request& request, httplib::Response& response) {
-        Relay({.url = StudioAddressOf(request)}, response);
+        Relay({.url = StudioAddressOf(request)}, request.remote_addr, response);
     });
     server->Post("/.*", [this](const httplib::Request& request, httplib::Response& response,
                                const httplib::ContentReader& reader) {
         HttpRequest post{.url = StudioAddressOf(request), .method = HttpRequest::Method::post};
         if (!request.is_multipart_form_data() && ReadBody(reader, post.body))
-            Relay(post, response);
+            Relay(post, request.remote_addr, response);
         else
             response.status = HttpStatus::kBadRequest;
     });
 }
 
-void StudioServer::Relay(const HttpRequest& request, httplib::Response& response)
+void StudioServer::Relay(const HttpRequest& request, const std::string& sender, httplib::Response& response)
 {
     const std::scoped_lock lock(studioInUse);
-    HttpResponse answer = studio.Answer(request);
+    HttpResponse answer = studio.Answer(request, sender);
     response.status = answer.status;
     response.body = std::move(answer.body);
 }

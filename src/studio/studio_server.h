@@ -29,7 +29,7 @@ public:
 
 private:
     void AddRoutes();
-    void Relay(const HttpRequest& request, httplib::Response& response);
+    void Relay(const HttpRequest& request, const std::string& sender, httplib::Response& response);
 
     Studio& studio;
     std::mutex studioInUse;

@@ -2,8 +2,11 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
 #include <SQLiteCpp/VariadicBind.h>
 #include <fmt/core.h>
+
+#include <array>
 
 namespace pennaro {
 namespace {
@@ -26,6 +29,25 @@ constexpr const char* kSchema = R"(
     CREATE INDEX IF NOT EXISTS local_ranking ON scores (period, country, stars, coins, user_id);
 )";
 
+// What the first files lacked, each step numbered by the user_version that it leaves behind. A message's sender:
+constexpr const char* kSenders = R"(
+    ALTER TABLE feedback ADD COLUMN sender TEXT NOT NULL DEFAULT '';
+    CREATE INDEX feedback_senders ON feedback (sender);
+)";
+
+constexpr std::array kUpgrades{kSenders};
+
+void Upgrade(SQLite::Database& database)
+{
+    SQLite::Transaction upgrade(database);
+    for (auto version = static_cast<std::size_t>(database.execAndGet("PRAGMA user_version").getInt());
+         version < kUpgrades.size(); ++version) {
+        database.exec(kUpgrades.at(version));
+        database.exec(fmt::format("PRAGMA user_version = {}", version + 1));
+    }
+    upgrade.commit();
+}
+
 /// A statement whose "{0}" stands for the condition that a score belongs to the ranking.
 SQLite::Statement Within(const Ranking& ranking, const SQLite::Database& database, std::string_view pattern)
 {
@@ -43,15 +65,29 @@ StudioStore::StudioStore(const std::string& file)
     : database(std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE))
 {
     database->exec(kSchema);
+    Upgrade(*database);
 }
 
 StudioStore::~StudioStore() = default;
 
 void StudioStore::Keep(const Feedback& feedback)
 {
-    SQLite::Statement statement(*database, "REPLACE INTO feedback VALUES (?, ?, ?, ?)");
-    SQLite::bind(statement, feedback.sentAt, feedback.language, feedback.database, feedback.text);
+    SQLite::Statement statement(*database, "REPLACE INTO feedback VALUES (?, ?, ?, ?, ?)");
+    SQLite::bind(statement, feedback.sentAt, feedback.language, feedback.database, feedback.text, feedback.sender);
     statement.exec();
+}
+
+int StudioStore::MessagesFrom(const std::string& sender) const
+{
+    SQLite::Statement count(*database, "SELECT count(*) FROM feedback WHERE sender = ?");
+    count.bind(1, sender);
+    count.executeStep();
+    return count.getColumn(0).getInt();
+}
+
+int StudioStore::Messages() const
+{
+    return database->execAndGet("SELECT count(*) FROM feedback").getInt();
 }
 
 void StudioStore::Keep(int type, const std::string& periodId, const Score& score)

@@ -17,6 +17,8 @@ struct Feedback {
     std::string language;
     std::string database;
     std::string text;
+    /// The address that it came from; empty for the game in this process.
+    std::string sender;
 };
 
 struct Score {
@@ -41,6 +43,8 @@ public:
 
     /// Replaces a message of the same second.
     void Keep(const Feedback& feedback);
+    int MessagesFrom(const std::string& sender) const;
+    int Messages() const;
     /// Replaces the player's score of this type, also one of an earlier period: the table never needs clearing out.
     void Keep(int type, const std::string& periodId, const Score& score);
 

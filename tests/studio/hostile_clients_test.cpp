@@ -138,6 +138,22 @@ TEST_F(HostileClients, ScoresBelowZeroAreRefusedAndNeverListed)
     EXPECT_THAT(ListedIds(), ElementsAre(PlayerId(1)));
 }
 
+TEST_F(HostileClients, FeedbackIsHeldToOneShortMessageForEachOfAFewPlayersAtAnAddress)
+{
+    const auto message = [](std::size_t characters) {
+        std::string text;
+        for (std::size_t count = 0; count < characters; ++count)
+            text += "é";
+        return json{{"Language", "fr"}, {"Database", "data_worldwide"}, {"Text", text}}.dump();
+    };
+    EXPECT_EQ(Post("documents/WriteToUs/1", message(StudioFields::kFeedbackLength + 1)).status, 400);
+
+    for (int sentAt = 0; sentAt < Studio::kMessagesPerSender; ++sentAt)
+        EXPECT_TRUE(Post(fmt::format("documents/WriteToUs/{}", sentAt), message(250)).Succeeded()) << sentAt;
+    EXPECT_EQ(Post("documents/WriteToUs/9999", message(2)).status, 429);
+    EXPECT_TRUE(Post("", json{{"requests", json::array({ListRequest(0)})}}.dump()).Succeeded());
+}
+
 /// A connection that has sent the start of a request and adds a header line whenever it is told to.
 class Trickle {
 public:
