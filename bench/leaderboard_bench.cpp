@@ -2,17 +2,23 @@
 #include "studio/studio.h"
 
 #include <benchmark/benchmark.h>
-#include <fmt/core.h>
+#include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <vector>
 
 namespace pennaro {
 namespace {
 
-constexpr int kPlayers = 100'000;
-/// A place is found by counting those ahead, so the last player's is the dearest.
+constexpr int kHundredThousand = 100'000;
+constexpr int kMillion = 1'000'000;
+/// The last player has the most players of the same stars ahead, who are counted one by one.
 constexpr int kLastPlayer = 0;
+/// As many as a batch may carry.
+constexpr int kPostsPerBatch = 32;
 
 std::string UserId(int player)
 {
@@ -22,31 +28,37 @@ std::string UserId(int player)
 /// All players are of one country, which makes its list as long as the world's.
 std::string ScorePost(int player, int coins)
 {
-    return fmt::format(R"("requestType":"updateLeaderboardQuiz","userId":"{}","amount":"{}","seconderyAmount":"{}",)"
-                       R"("country":"PE","metadata":"{:x<200}","leaderboardId":"all-time")",
+    return fmt::format(R"({{"id":"0","type":"19","requestType":"updateLeaderboardQuiz","userId":"{}","amount":"{}",)"
+                       R"("seconderyAmount":"{}","country":"PE","metadata":"{:x<200}","leaderboardId":"all-time"}})",
                        UserId(player), player % 700, coins, "");
 }
 
 /// A studio on a real file, filled as players would fill it.
 class CrowdedStudio {
 public:
-    CrowdedStudio()
+    explicit CrowdedStudio(int players)
     {
-        for (int player = 0; player < kPlayers; ++player)
-            Ask(ScorePost(player, player % 991));
+        for (int first = 0; first < players; first += kPostsPerBatch) {
+            std::vector<std::string> posts;
+            for (int player = first; player < std::min(first + kPostsPerBatch, players); ++player)
+                posts.push_back(ScorePost(player, player % 991));
+            AskAll(fmt::format("{}", fmt::join(posts, ",")));
+        }
     }
 
     ~CrowdedStudio() { std::filesystem::remove_all(folder); }
 
-    std::string Ask(const std::string& members)
+    std::string Ask(const std::string& members) { return AskAll(R"({"id":"0","type":"19",)" + members + "}"); }
+
+    std::string AskAll(const std::string& requests)
     {
         std::string answer = studio
                                  .Answer({.url = std::string(kStudioAddress),
                                           .method = HttpRequest::Method::post,
-                                          .body = R"({"requests":[{"id":"0","type":"19",)" + members + "}]}"})
+                                          .body = R"({"requests":[)" + requests + "]}"})
                                  .body;
-        if (!answer.starts_with(R"([{"data":)"))
-            throw std::runtime_error("The studio refused a request: " + answer);
+        if (!answer.starts_with(R"([{"data":)") || answer.find("errorId") != std::string::npos)
+            throw std::runtime_error("The studio refused a request: " + answer.substr(0, 200));
         return answer;
     }
 
@@ -57,30 +69,39 @@ private:
     Studio studio{{.databaseFile = folder + "/studio.sqlite", .clock = clock}};
 };
 
-CrowdedStudio& TheCrowdedStudio()
+/// Each is filled when a benchmark first needs it, and kept for the others.
+CrowdedStudio& TheCrowdedStudio(int players)
 {
-    static CrowdedStudio studio;
-    return studio;
+    static std::map<int, CrowdedStudio> studios;
+    return studios.try_emplace(players, players).first->second;
 }
 
-void LeaderboardList(benchmark::State& state, const char* requestType)
+void LeaderboardList(benchmark::State& state, const char* requestType, int players, const char* goal)
 {
-    state.SetLabel("goal: under 20 ms");
-    CrowdedStudio& studio = TheCrowdedStudio();
+    state.SetLabel(goal);
+    CrowdedStudio& studio = TheCrowdedStudio(players);
     const auto request =
         fmt::format(R"("requestType":"{}","userId":"{}","country":"PE")", requestType, UserId(kLastPlayer));
     for (auto _ : state)
         benchmark::DoNotOptimize(studio.Ask(request));
 }
-BENCHMARK_CAPTURE(LeaderboardList, global, "getLeaderboardQuiz")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LeaderboardList, local, "getLocalLeaderboardQuiz")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LeaderboardList, global, "getLeaderboardQuiz", kHundredThousand, "goal: under 5 ms")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LeaderboardList, local, "getLocalLeaderboardQuiz", kHundredThousand, "goal: under 5 ms")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LeaderboardList, global_million, "getLeaderboardQuiz", kMillion, "goal: under 10 ms")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LeaderboardList, local_million, "getLocalLeaderboardQuiz", kMillion, "goal: under 10 ms")
+    ->Unit(benchmark::kMillisecond);
 
 void LeaderboardPost(benchmark::State& state)
 {
-    CrowdedStudio& studio = TheCrowdedStudio();
+    CrowdedStudio& studio = TheCrowdedStudio(kHundredThousand);
     int coins = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(studio.Ask(ScorePost(kPlayers / 2, ++coins)));
+    for (auto _ : state) {
+        std::string post = ScorePost(kHundredThousand / 2, ++coins);
+        benchmark::DoNotOptimize(studio.AskAll(post));
+    }
 }
 BENCHMARK(LeaderboardPost)->Unit(benchmark::kMillisecond);
 

@@ -128,7 +128,9 @@ HttpResponse Studio::ServeBatch(std::string_view body)
         throw BadRequest("requests is missing or not an array");
 
     LeaderboardService service(Store(), setup.clock.Now().unixSeconds);
-    return Found(service.AnswerBatch(*requests));
+    std::string answers;
+    Store().Together([&] { answers = service.AnswerBatch(*requests); });
+    return Found(std::move(answers));
 }
 
 StudioStore& Studio::Store()

@@ -35,7 +35,37 @@ constexpr const char* kSenders = R"(
     CREATE INDEX feedback_senders ON feedback (sender);
 )";
 
-constexpr std::array kUpgrades{kSenders};
+// How many players of a ranking have each number of stars, so that a place is found by adding up a few tallies rather
+// than by counting everybody ahead. Scores are only ever inserted or updated, never replaced, which would delete them
+// behind the triggers' backs.
+constexpr const char* kTallies = R"(
+    CREATE TABLE world_tally (
+        period TEXT NOT NULL, stars INTEGER NOT NULL, players INTEGER NOT NULL,
+        PRIMARY KEY (period, stars)) WITHOUT ROWID;
+    CREATE TABLE country_tally (
+        period TEXT NOT NULL, country TEXT NOT NULL, stars INTEGER NOT NULL, players INTEGER NOT NULL,
+        PRIMARY KEY (period, country, stars)) WITHOUT ROWID;
+    INSERT INTO world_tally SELECT period, stars, count(*) FROM scores GROUP BY period, stars;
+    INSERT INTO country_tally SELECT period, country, stars, count(*) FROM scores GROUP BY period, country, stars;
+
+    CREATE TRIGGER tally_arrival AFTER INSERT ON scores BEGIN
+        INSERT INTO world_tally VALUES (new.period, new.stars, 1)
+            ON CONFLICT DO UPDATE SET players = players + 1;
+        INSERT INTO country_tally VALUES (new.period, new.country, new.stars, 1)
+            ON CONFLICT DO UPDATE SET players = players + 1;
+    END;
+    CREATE TRIGGER tally_move AFTER UPDATE ON scores BEGIN
+        UPDATE world_tally SET players = players - 1 WHERE period = old.period AND stars = old.stars;
+        UPDATE country_tally SET players = players - 1
+            WHERE period = old.period AND country = old.country AND stars = old.stars;
+        INSERT INTO world_tally VALUES (new.period, new.stars, 1)
+            ON CONFLICT DO UPDATE SET players = players + 1;
+        INSERT INTO country_tally VALUES (new.period, new.country, new.stars, 1)
+            ON CONFLICT DO UPDATE SET players = players + 1;
+    END;
+)";
+
+constexpr std::array kUpgrades{kSenders, kTallies};
 
 void Upgrade(SQLite::Database& database)
 {
@@ -48,11 +78,12 @@ void Upgrade(SQLite::Database& database)
     upgrade.commit();
 }
 
-/// A statement whose "{0}" stands for the condition that a score belongs to the ranking.
+/// A statement whose "{0}" stands for the condition that a score belongs to the ranking, and "{1}" for its tally.
 SQLite::Statement Within(const Ranking& ranking, const SQLite::Database& database, std::string_view pattern)
 {
     const char* condition = ranking.country ? "period = :period AND country = :country" : "period = :period";
-    SQLite::Statement statement(database, fmt::format(fmt::runtime(pattern), condition));
+    const char* tally = ranking.country ? "country_tally" : "world_tally";
+    SQLite::Statement statement(database, fmt::format(fmt::runtime(pattern), condition, tally));
     statement.bind(":period", ranking.periodId);
     if (ranking.country)
         statement.bind(":country", *ranking.country);
@@ -69,6 +100,13 @@ StudioStore::StudioStore(const std::string& file)
 }
 
 StudioStore::~StudioStore() = default;
+
+void StudioStore::Together(const std::function<void()>& work)
+{
+    SQLite::Transaction transaction(*database);
+    work();
+    transaction.commit();
+}
 
 void StudioStore::Keep(const Feedback& feedback)
 {
@@ -92,7 +130,10 @@ int StudioStore::Messages() const
 
 void StudioStore::Keep(int type, const std::string& periodId, const Score& score)
 {
-    SQLite::Statement statement(*database, "REPLACE INTO scores VALUES (?, ?, ?, ?, ?, ?, ?)");
+    SQLite::Statement statement(*database, R"(
+        INSERT INTO scores VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET
+            period = excluded.period, stars = excluded.stars, coins = excluded.coins, country = excluded.country,
+            metadata = excluded.metadata)");
     SQLite::bind(statement, score.userId, type, periodId, score.stars, score.coins, score.country, score.metadata);
     statement.exec();
 }
@@ -117,9 +158,11 @@ std::vector<Score> StudioStore::Best(const Ranking& ranking, int count) const
 
 std::optional<int> StudioStore::PlaceOf(const std::string& userId, const Ranking& ranking) const
 {
+    // Only the players of the same stars are counted one by one.
     SQLite::Statement place = Within(ranking, *database, R"(
-        SELECT (SELECT count(*) FROM scores
-                WHERE {0} AND (stars, coins, user_id) > (own.stars, own.coins, own.user_id))
+        SELECT (SELECT coalesce(sum(players), 0) FROM {1} WHERE {0} AND stars > own.stars)
+             + (SELECT count(*) FROM scores
+                WHERE {0} AND stars = own.stars AND (coins, user_id) > (own.coins, own.user_id))
         FROM scores AS own WHERE user_id = :user AND {0})");
     place.bind(":user", userId);
     return place.executeStep() ? std::optional(place.getColumn(0).getInt()) : std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,9 @@ class StudioStore {
 public:
     explicit StudioStore(const std::string& file);
     ~StudioStore();
+
+    /// Keeps all that the work changes, or nothing when it throws, in a single write.
+    void Together(const std::function<void()>& work);
 
     /// Replaces a message of the same second.
     void Keep(const Feedback& feedback);

@@ -2,6 +2,7 @@
 #include "support/fakes/fake_clock.h"
 #include "support/temporary_folder.h"
 
+#include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -117,6 +118,30 @@ TEST_F(StudioLeaderboards, ListsTheBestHundredAndPlacesTheRest)
     ASSERT_EQ(list["result"].size(), 100u);
     EXPECT_EQ(Users(list).back(), "30");
     EXPECT_EQ(list["userResult"], "125");
+}
+
+TEST_F(StudioLeaderboards, AFileOfTheFirstKindKeepsItsPlayersAndTheirPlaces)
+{
+    studio.reset();
+    {
+        SQLite::Database old(folder.Path() + "/studio.sqlite", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        old.exec(R"(
+            CREATE TABLE feedback (sent_at INTEGER PRIMARY KEY, language TEXT NOT NULL,
+                content_database TEXT NOT NULL, message TEXT NOT NULL);
+            CREATE TABLE scores (user_id TEXT NOT NULL, type INTEGER NOT NULL, period TEXT NOT NULL,
+                stars INTEGER NOT NULL, coins INTEGER NOT NULL, country TEXT NOT NULL, metadata TEXT NOT NULL,
+                PRIMARY KEY (user_id, type));
+            INSERT INTO feedback VALUES (17, 'en', 'data_worldwide', 'Earlier');
+            INSERT INTO scores VALUES ('ana', 19, 'all-time', 5, 0, 'PE', ''), ('ben', 19, 'all-time', 9, 0, 'FR', ''),
+                ('cy', 19, 'all-time', 5, 7, 'PE', ''), ('di', 20, 'old week', 99, 0, 'PE', ''))");
+    }
+    Restart();
+    Ask(ScorePost("ben", 1, 0, "FR", kAllTime));
+
+    EXPECT_EQ(Global("ana", kAllTime)["userResult"], "1");
+    EXPECT_EQ(Global("ben", kAllTime)["userResult"], "2");
+    EXPECT_EQ(Local("ana", "PE")["userResult"], "-1");
+    EXPECT_THAT(Users(Global("ana", kAllTime)), ElementsAre("cy", "ana", "ben"));
 }
 
 TEST_F(StudioLeaderboards, PeriodsTurnWithTheIsoWeekAndTheMonthInUtc)
