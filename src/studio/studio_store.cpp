@@ -158,12 +158,14 @@ std::vector<Score> StudioStore::Best(const Ranking& ranking, int count) const
 
 std::optional<int> StudioStore::PlaceOf(const std::string& userId, const Ranking& ranking) const
 {
-    // Only the players of the same stars are counted one by one.
+    // Only the players of the same stars are counted one by one. The player's own rows are found by their id first:
+    // left to choose, SQLite would look for them among the whole ranking.
     SQLite::Statement place = Within(ranking, *database, R"(
+        WITH own AS MATERIALIZED (SELECT * FROM scores WHERE user_id = :user)
         SELECT (SELECT coalesce(sum(players), 0) FROM {1} WHERE {0} AND stars > own.stars)
              + (SELECT count(*) FROM scores
                 WHERE {0} AND stars = own.stars AND (coins, user_id) > (own.coins, own.user_id))
-        FROM scores AS own WHERE user_id = :user AND {0})");
+        FROM own WHERE {0})");
     place.bind(":user", userId);
     return place.executeStep() ? std::optional(place.getColumn(0).getInt()) : std::nullopt;
 }
