@@ -1,7 +1,8 @@
 #pragma once
 
+#include "studio/turns.h"
+
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 
@@ -32,7 +33,7 @@ private:
     void Relay(const HttpRequest& request, const std::string& sender, httplib::Response& response);
 
     Studio& studio;
-    std::mutex studioInUse;
+    Turns studioInUse;
     std::unique_ptr<httplib::Server> server;
     int port;
     std::jthread listener;
