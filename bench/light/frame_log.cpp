@@ -16,6 +16,12 @@ namespace {
 /// Every start of the game gets a new one, and so begins without textures.
 ProcessState<std::optional<OffscreenCanvas>> canvas;
 
+/// The log of the tests that are running, which a test may empty to time only what follows.
+FrameLog* running = nullptr;
+
+/// The tests play at this pace, as the window does.
+constexpr std::chrono::duration<double> kFrame{1.0 / 60};
+
 Milliseconds DrawIfChanged(Vec2 screenSize)
 {
     if (!TheEngine().NeedsRedraw())
@@ -27,9 +33,11 @@ Milliseconds DrawIfChanged(Vec2 screenSize)
     return ThreadTime() - start;
 }
 
-void PlayTimedFrame(Player& player, std::vector<FrameCost>& frames)
+} // namespace
+
+void FrameLog::PlayTimedFrame(Player& player)
 {
-    player.frameSeconds = 1.0f / 60;
+    player.frameSeconds = static_cast<float>(kFrame.count());
     const Milliseconds wallStart = WallTime();
     const Milliseconds start = ThreadTime();
     player.platform.Poll(player.frameSeconds);
@@ -37,6 +45,8 @@ void PlayTimedFrame(Player& player, std::vector<FrameCost>& frames)
     const Milliseconds drawing = DrawIfChanged(player.screenSize);
     TheEngine().EndFrame();
     const Milliseconds whole = ThreadTime() - start;
+    ++played;
+    threadTime += whole;
 
     // A frame that loads or saves counts even when it shows nothing new.
     if (drawing > 0ms || whole > 1ms)
@@ -44,13 +54,13 @@ void PlayTimedFrame(Player& player, std::vector<FrameCost>& frames)
                           testing::UnitTest::GetInstance()->current_test_info()->name(), TheEngine().Time()});
 }
 
-} // namespace
-
 FrameLog::FrameLog(const std::string& filter)
 {
-    const auto untimed = std::exchange(Player::playFrame, [this](Player& player) { PlayTimedFrame(player, frames); });
+    const auto untimed = std::exchange(Player::playFrame, [this](Player& player) { PlayTimedFrame(player); });
+    running = this;
     GTEST_FLAG_SET(filter, filter);
     const bool passed = RUN_ALL_TESTS() == 0;
+    running = nullptr;
     Player::playFrame = untimed;
     if (!passed || frames.empty())
         throw std::runtime_error("could not play " + filter);
@@ -61,6 +71,20 @@ const FrameCost& FrameLog::Percentile(int percent, Measure measure)
     const auto frame = frames.begin() + (std::ssize(frames) - 1) * percent / 100;
     std::ranges::nth_element(frames, frame, {}, measure);
     return *frame;
+}
+
+void FrameLog::StartAfresh()
+{
+    if (!running)
+        return;
+    running->frames.clear();
+    running->played = 0;
+    running->threadTime = {};
+}
+
+double FrameLog::PercentOfACore() const
+{
+    return 100 * threadTime / (played * kFrame);
 }
 
 } // namespace pennaro

@@ -7,6 +7,8 @@
 
 namespace pennaro {
 
+class Player;
+
 struct FrameCost {
     /// All but the drawing, in thread time.
     Milliseconds update;
@@ -28,9 +30,18 @@ public:
     std::size_t Count() const { return frames.size(); }
     const FrameCost& Percentile(int percent, Measure measure);
     const FrameCost& Worst(Measure measure) { return Percentile(100, measure); }
+    /// Of all the frames played, those at rest too, as if they had come at 60 a second.
+    double PercentOfACore() const;
+
+    /// Forgets the frames played so far by the tests that are running.
+    static void StartAfresh();
 
 private:
+    void PlayTimedFrame(Player& player);
+
     std::vector<FrameCost> frames;
+    long played = 0;
+    Milliseconds threadTime{};
 };
 
 } // namespace pennaro

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace pennaro {
 namespace {
@@ -20,13 +21,17 @@ struct Figure {
     double goal;
     double measured;
     std::optional<double> floor;
+    /// For a goal to be met rather than stayed under: how far off it may be.
+    std::optional<double> tolerance;
+
+    bool IsMet() const { return tolerance ? std::abs(measured - goal) <= *tolerance : measured < goal; }
 };
 
 void Print(const Figure& figure)
 {
     const auto amount = [&figure](double value) { return fmt::format("{:.2f} {:<2}", value, figure.unit); };
     fmt::print(kColumns, figure.what, amount(figure.goal), amount(figure.measured),
-               figure.floor ? amount(*figure.floor) : "", figure.measured < figure.goal ? "" : "MISSED");
+               figure.floor ? amount(*figure.floor) : "", figure.IsMet() ? "" : "MISSED");
 }
 
 void PrintTour(FrameLog& tour, const FrameCost& worst, const FrameCost& worstOnTheWall)
@@ -34,9 +39,9 @@ void PrintTour(FrameLog& tour, const FrameCost& worst, const FrameCost& worstOnT
     Print({"update and layout, 99th percentile (thread time)", "ms", 1,
            tour.Percentile(99, &FrameCost::update).update.count()});
     Print(
-        {"whole frame, 99th percentile (thread time)", "ms", 8, tour.Percentile(99, &FrameCost::whole).whole.count()});
-    Print({"whole frame, the worst (thread time)", "ms", 50, worst.whole.count()});
-    Print({"whole frame, the worst (wall clock, with disk waits)", "ms", 50, worstOnTheWall.wholeOnTheWall.count()});
+        {"whole frame, 99th percentile (thread time)", "ms", 6, tour.Percentile(99, &FrameCost::whole).whole.count()});
+    Print({"whole frame, the worst (thread time)", "ms", 20, worst.whole.count()});
+    Print({"whole frame, the worst (wall clock, with disk waits)", "ms", 20, worstOnTheWall.wholeOnTheWall.count()});
 }
 
 FrameCost WorstOf(FrameLog& one, FrameLog& other, FrameLog::Measure measure)
@@ -51,9 +56,12 @@ void MeasureAndPrint()
     const double megabytesAfterEveryPicture = ResidentMegabytes(getpid());
     FrameLog tour("Tour.*");
     const FrameCost worst = WorstOf(tour, fullContent, &FrameCost::whole);
+    const FrameLog wheel("Animation.TurningWheel");
+    const FrameLog list("Animation.ScrollingList");
     const VirtualDisplay display;
     const ProcessCosts bare = MeasureBareWindow(display);
     const ProcessCosts game = MeasureGame(display);
+    const MovingCosts newPlayer = MeasureNewPlayer(display);
 
     fmt::print(kColumns, "\n540x960, software renderer", "goal: under", "measured", "bare window", "");
     Print({"process start to first frame (wall clock)", "ms", bare.firstFrame.count() + 100, game.firstFrame.count(),
@@ -61,6 +69,11 @@ void MeasureAndPrint()
     PrintTour(tour, worst, WorstOf(tour, fullContent, &FrameCost::wholeOnTheWall));
     Print({"a core's use on the resting level list (process time)", "%", 2, game.restingPercentOfACore,
            bare.restingPercentOfACore});
+    Print({"a core's use as a new player's finger bobs (process time)", "%", 5, newPlayer.percentOfACore,
+           bare.restingPercentOfACore});
+    Print({"frames a second there, 60 at most 3 off (screen changes)", "/s", 60, newPlayer.framesPerSecond, {}, 3});
+    Print({"a core's use while the wheel turns (thread time at 60/s)", "%", 25, wheel.PercentOfACore()});
+    Print({"a core's use while the level list scrolls (thread time at 60/s)", "%", 12, list.PercentOfACore()});
     Print({"resident memory at the menu", "MB", 60, game.restingMegabytes, bare.restingMegabytes});
     Print({"resident memory after every picture (with the test driver)", "MB", 150, megabytesAfterEveryPicture});
     fmt::print(

@@ -12,6 +12,9 @@ namespace {
 
 constexpr std::size_t kStarts = 9;
 constexpr auto kRest = 5s;
+/// Long enough for the loader and the fade into the menu.
+constexpr auto kSettling = 6s;
+constexpr auto kCounting = 2s;
 
 using Command = std::vector<std::string>;
 
@@ -22,6 +25,19 @@ Milliseconds TimeToFirstFrame(const VirtualDisplay& display, const Command& comm
     const ChildProcess process(command);
     display.WaitUntilLit();
     return WallTime() - start;
+}
+
+/// Leaves the player's data as the game left it at the level list, and gives the command that plays on from there.
+Command GameAfter(Player& player, const Player::Preparation& prepare)
+{
+    player.content.UseEverything();
+    player.platform.clock.now = SystemClock().Now();
+    player.Launch([&](GameData& record, LevelsDataBase& database) {
+        record.isMusicOn = false;
+        prepare(record, database);
+    });
+    player.Quit();
+    return {GAME_PROGRAM, "--size", "540x960", "--data-dir", player.data.Path()};
 }
 
 ProcessCosts Measure(const VirtualDisplay& display, const Command& command)
@@ -48,11 +64,20 @@ ProcessCosts MeasureBareWindow(const VirtualDisplay& display)
 ProcessCosts MeasureGame(const VirtualDisplay& display)
 {
     Player player;
-    player.content.UseEverything();
-    player.platform.clock.now = SystemClock().Now();
-    player.Launch([](GameData& record, LevelsDataBase&) { record.isMusicOn = false; });
-    player.Quit();
-    return Measure(display, {GAME_PROGRAM, "--size", "540x960", "--data-dir", player.data.Path()});
+    return Measure(display, GameAfter(player, [](GameData&, LevelsDataBase&) {}));
+}
+
+MovingCosts MeasureNewPlayer(const VirtualDisplay& display)
+{
+    Player player;
+    const ChildProcess process(GameAfter(
+        player, [](GameData& record, LevelsDataBase&) { record.isFinishTutorial = record.isFingerTutorial = false; }));
+    display.WaitUntilLit();
+    std::this_thread::sleep_for(kSettling);
+    const Milliseconds before = process.ProcessorTime();
+    std::this_thread::sleep_for(kRest);
+    const double percent = 100 * ((process.ProcessorTime() - before) / kRest);
+    return {percent, display.ChangesPerSecond(kCounting)};
 }
 
 } // namespace pennaro

@@ -12,8 +12,16 @@ struct ProcessCosts {
     double restingMegabytes;
 };
 
+/// Of a screen that keeps moving.
+struct MovingCosts {
+    double percentOfACore;
+    double framesPerSecond;
+};
+
 ProcessCosts MeasureBareWindow(const VirtualDisplay& display);
 /// Of a returning player who has turned the music off, and who leaves the game at the level list.
 ProcessCosts MeasureGame(const VirtualDisplay& display);
+/// Of a new player at the level list, where the finger points at the first level.
+MovingCosts MeasureNewPlayer(const VirtualDisplay& display);
 
 } // namespace pennaro

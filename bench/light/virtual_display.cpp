@@ -1,8 +1,10 @@
 #include "virtual_display.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -53,6 +55,26 @@ void VirtualDisplay::WaitUntilStill() const
         const std::string before = std::exchange(pixels, folder.Read(kScreenFile));
         return pixels == before;
     });
+}
+
+double VirtualDisplay::ChangesPerSecond(Milliseconds span) const
+{
+    // Mapped rather than read, which is fast enough to see every frame of a quick animation.
+    const int file = open((folder.Path() + '/' + kScreenFile).c_str(), O_RDONLY);
+    const auto size = static_cast<std::size_t>(lseek(file, 0, SEEK_END));
+    const auto* screen = static_cast<const char*>(mmap(nullptr, size, PROT_READ, MAP_SHARED, file, 0));
+    close(file);
+    if (screen == MAP_FAILED)
+        throw std::runtime_error("cannot watch the screen");
+    std::string before(screen, size);
+    int changes = 0;
+    for (const Milliseconds end = WallTime() + span; WallTime() < end;)
+        if (std::memcmp(before.data(), screen, size) != 0) {
+            before.assign(screen, size);
+            ++changes;
+        }
+    munmap(const_cast<char*>(screen), size);
+    return changes / std::chrono::duration<double>(span).count();
 }
 
 /// Looks at the last pixel, which is there only when the whole frame is.

@@ -16,6 +16,8 @@ public:
     void WaitUntilDark() const;
     /// Throws if something keeps moving.
     void WaitUntilStill() const;
+    /// How often the screen changes, watched closely for so long.
+    double ChangesPerSecond(Milliseconds span) const;
 
 private:
     bool IsLit() const;
