@@ -5,6 +5,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/screen.h"
 #include "engine/window/desktop_input.h"
+#include "engine/window/frame_pacing.h"
 #include "engine/window/window.h"
 
 #include <SDL_events.h>
@@ -71,7 +72,7 @@ private:
 
     void Rest() const
     {
-        std::this_thread::sleep_for(TimeUntil(window.ShortestFrame()));
+        std::this_thread::sleep_for(TimeUntil(ShortestFrame(window.Pace())));
         const auto idle = std::chrono::ceil<std::chrono::milliseconds>(TimeUntil(engine.SecondsUntilNextFrame()));
         if (idle.count() > 0 && !hooks.isBusy())
             SDL_WaitEventTimeout(nullptr, static_cast<int>(idle.count()));

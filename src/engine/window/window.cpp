@@ -15,7 +15,6 @@ namespace {
 constexpr SDL_Point kPhoneShape{9, 16};
 constexpr int kSmallestMultiple = 20;
 constexpr int kTitleBarRoom = 64;
-constexpr int kUsualRefreshRate = 60;
 
 /// Names only real displays, or SDL would settle for a driver that shows nothing.
 const char* DisplayDrivers()
@@ -107,15 +106,15 @@ Vec2 Window::PointSize() const
     return ToVec2(size);
 }
 
-float Window::ShortestFrame() const
+DisplayPace Window::Pace() const
 {
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode);
-    const float period = 1.0f / static_cast<float>(mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer.get(), &info);
-    // A renderer that waits for the display sets the pace itself; a whole period's sleep would make it miss its turn.
-    return info.flags & SDL_RENDERER_PRESENTVSYNC ? period / 2 : period;
+    // SDL's software renderer reports that it waits for the display, but it never does.
+    const bool waits = (info.flags & SDL_RENDERER_PRESENTVSYNC) && !(info.flags & SDL_RENDERER_SOFTWARE);
+    return {mode.refresh_rate, waits};
 }
 
 void Window::SetIcon(const Picture& icon)

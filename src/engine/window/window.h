@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/sdl_painter.h"
+#include "engine/window/frame_pacing.h"
 
 namespace pennaro {
 
@@ -16,8 +17,7 @@ public:
     Vec2 PixelSize() const;
     /// The desktop's points, in which the pointer is reported.
     Vec2 PointSize() const;
-    /// The least time from one frame to the next that is worth having on this display.
-    float ShortestFrame() const;
+    DisplayPace Pace() const;
 
     void SetIcon(const Picture& icon);
     /// Draws the frame and shows it.
