@@ -154,6 +154,21 @@ TEST_F(Drawing, EveryOneOfACrowdOfNewPicturesArrives)
     EXPECT_EQ(Read(canvas.Pixels()), Rows(4, "RRRRRR"));
 }
 
+TEST_F(Drawing, WhatAnOpaquePictureNoLongerCoversTurnsBlack)
+{
+    Node& picture = Build(R"(<Image sprite="art/stripes" size="6 4"/>)");
+    OffscreenCanvas canvas({6, 4});
+    for (const float x : {0.0f, 1.0f, 0.0f}) {
+        picture.SetX(x);
+        const Rows still = Read(CaptureScreen());
+        canvas.Paint();
+        EXPECT_EQ(Read(canvas.Pixels()), still) << x;
+    }
+    EXPECT_EQ(Read(CaptureScreen())[0], "RRRGGG");
+    picture.SetX(1);
+    EXPECT_EQ(Read(CaptureScreen())[0], ".RRRGG");
+}
+
 TEST_F(Drawing, TextureMemoryStopsGrowingHoweverManyPicturesAreShown)
 {
     Image& image = *Build(R"(<Image size="6 4"/>)").Get<Image>();

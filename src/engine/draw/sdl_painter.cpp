@@ -12,6 +12,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace pennaro {
 namespace {
@@ -22,6 +23,8 @@ constexpr float kScreensOfTextures = 6;
 constexpr float kLongestTextureSide = 4096;
 /// When a frame has spent so long on new textures, what is still to appear waits for the next one.
 constexpr double kSecondsForTextures = 0.004;
+/// What a pixel of a new texture is expected to cost is the dearest one lately: each texture forgets some of it.
+constexpr double kRememberedCost = 0.75;
 
 double Stopwatch()
 {
@@ -77,6 +80,23 @@ bool IsOneToOne(SDL_Texture& texture, const Quad& quad)
            size.y == WholePixels(quad.size.y);
 }
 
+/// The pixels that a copy of a texture sets wholly. A stretched or turned one fades out over its outermost pixel.
+SDL_Rect OpaquePart(const Quad& quad, const SDL_Rect& target, bool replaces, bool isOneToOne)
+{
+    if (!replaces || quad.IsTurned())
+        return {};
+    if (isOneToOne)
+        return target;
+    const SDL_Rect around = NearestPixels(quad.reach);
+    return {around.x + 1, around.y + 1, around.w - 2, around.h - 2};
+}
+
+bool Covers(const SDL_Rect& area, Vec2 screenSize)
+{
+    return area.x <= 0 && area.y <= 0 && area.x + area.w >= static_cast<int>(screenSize.x) &&
+           area.y + area.h >= static_cast<int>(screenSize.y);
+}
+
 Picture WhitePicture(int width, int height)
 {
     return {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0xFFFFFFFF)};
@@ -101,13 +121,14 @@ void SdlPainter::BeginFrame(const Screen& screen)
     screenSize = screen.PixelSize();
     canvasToPixels = Transform::From({0, screenSize.y}, {1, -1}, 0) * screen.CanvasToScreen();
     isUnfinished = false;
+    isCleared = false;
+    hasMadeTextures = false;
     blender = SoftwareBlender::For(renderer, offscreen);
-    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(&renderer);
 }
 
 void SdlPainter::EndFrame()
 {
+    ClearUnder({});
     SDL_RenderFlush(&renderer);
     textures.EndFrame(static_cast<std::size_t>(screenSize.x * screenSize.y * kScreensOfTextures) * 4);
     drawnBefore.swap(drawnNow);
@@ -124,7 +145,7 @@ void SdlPainter::Draw(const Artwork& artwork, const Rect& area, const Placement&
     const Vec2 unscaledSize = area.Size() * canvasToPixels.xAxis.x;
     const std::uint64_t look = Fingerprint(artwork.key, quad.size.x, quad.size.y, tint.r, tint.g, tint.b, tint.a);
     const Texture* sharp = textures.Find(TextureKey(artwork, quad.size, tint));
-    const bool isPressed = !sharp && secondsLeft <= 0;
+    const bool isPressed = !sharp && !CanAfford(quad.size);
     const bool hasStandIn = isPressed && textures.Find(TextureKey(artwork, unscaledSize, kWhite));
     if (isPressed && !hasStandIn && !WasDrawn(artwork.key)) {
         isUnfinished = true;
@@ -153,6 +174,7 @@ void SdlPainter::Fill(Color color, const Rect& area, const Placement& placement)
         return;
     }
     const SDL_Rect pixels = NearestPixels(quad.reach);
+    ClearUnder(shown.a == SDL_ALPHA_OPAQUE ? pixels : SDL_Rect{});
     if (blender && shown.a != SDL_ALPHA_OPAQUE) {
         blender->Fill(shown, pixels);
         return;
@@ -161,6 +183,18 @@ void SdlPainter::Fill(Color color, const Rect& area, const Placement& placement)
     SDL_SetRenderDrawColor(&renderer, shown.r, shown.g, shown.b, shown.a);
     if (!SDL_RectEmpty(&pixels))
         SDL_RenderFillRect(&renderer, &pixels);
+}
+
+void SdlPainter::ClearUnder(const SDL_Rect& opaqueArea)
+{
+    if (std::exchange(isCleared, true))
+        return;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(&renderer, &clip);
+    if (Covers(opaqueArea, screenSize) && Covers(clip, screenSize))
+        return;
+    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&renderer);
 }
 
 bool SdlPainter::ClipFor(const Quad& quad, const Placement& placement)
@@ -193,8 +227,18 @@ const SdlPainter::Texture& SdlPainter::TextureOf(const Artwork& artwork, Vec2 si
     const auto [width, height] = TextureSize(size);
     const double start = Stopwatch();
     const Texture& made = textures.Add(key, artwork.render(width, height), tint);
-    secondsLeft -= Stopwatch() - start;
+    const double spent = Stopwatch() - start;
+    secondsLeft -= spent;
+    hasMadeTextures = true;
+    secondsPerPixel = std::max(spent / (width * height), secondsPerPixel * kRememberedCost);
     return made;
+}
+
+bool SdlPainter::CanAfford(Vec2 size) const
+{
+    // The first texture of a frame is always made, however dear, so that every picture arrives at last.
+    const auto [width, height] = TextureSize(size);
+    return !hasMadeTextures || secondsLeft >= secondsPerPixel * width * height;
 }
 
 void SdlPainter::Copy(const Texture& texture, const Quad& quad, Color modulation)
@@ -203,9 +247,13 @@ void SdlPainter::Copy(const Texture& texture, const Quad& quad, Color modulation
     const SDL_Color factors = ToSdl(modulation);
     const SDL_Rect target = PixelsOf(quad);
     const bool replaces = texture.isOpaque && modulation == kWhite;
-    if (blender && !IsOneToOne(handle, quad)) {
+    const bool isOneToOne = IsOneToOne(handle, quad);
+    ClearUnder(OpaquePart(quad, target, replaces, isOneToOne));
+    if (blender && !isOneToOne) {
         blender->Warp(handle, quad, factors);
-    } else if (blender && !replaces) {
+    } else if (blender && replaces) {
+        blender->Replace(handle, target);
+    } else if (blender) {
         blender->Copy(handle, target, factors);
     } else {
         SDL_SetTextureBlendMode(&handle, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -41,11 +41,15 @@ public:
 private:
     using Texture = TextureCache::Texture;
 
+    /// Clears the screen before the first thing that is drawn on it, unless that thing hides all of it.
+    void ClearUnder(const SDL_Rect& opaqueArea);
     /// Sets the clip for a quad; false when nothing of it would show.
     bool ClipFor(const Quad& quad, const Placement& placement);
     bool WasDrawn(std::uint64_t keyOrLook) const;
     bool IsAtRest(const Artwork& artwork, std::uint64_t look, bool isUnscaled) const;
     const Texture& TextureOf(const Artwork& artwork, Vec2 size, Color tint);
+    /// Whether a new texture of this size fits in what is left of the frame's time for textures.
+    bool CanAfford(Vec2 size) const;
     void Copy(const Texture& texture, const Quad& quad, Color modulation);
 
     SDL_Renderer& renderer;
@@ -60,7 +64,11 @@ private:
     std::vector<std::uint64_t> drawnBefore;
     /// For making textures in this frame.
     double secondsLeft = 0;
+    bool hasMadeTextures = false;
+    /// What the textures made lately cost, by their pixels.
+    double secondsPerPixel = 0;
     bool isUnfinished = false;
+    bool isCleared = false;
 };
 
 } // namespace pennaro

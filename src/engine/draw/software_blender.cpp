@@ -99,6 +99,14 @@ void SoftwareBlender::Fill(SDL_Color color, const SDL_Rect& area) const
         BlendRow(At(box.x, y), box.w, [group = GroupOf(color)](int, std::size_t) { return group; });
 }
 
+void SoftwareBlender::Replace(SDL_Texture& texture, const SDL_Rect& area) const
+{
+    const SDL_Rect box = Claim(area);
+    const TexturePixels source(texture);
+    for (int y = box.y; y < box.y + box.h; ++y)
+        std::memcpy(At(box.x, y), source.Row(y - area.y) + (box.x - area.x), box.w * sizeof(std::uint32_t));
+}
+
 void SoftwareBlender::Copy(SDL_Texture& texture, const SDL_Rect& area, SDL_Color modulation) const
 {
     const SDL_Rect box = Claim(area);

@@ -22,6 +22,9 @@ public:
     static std::optional<SoftwareBlender> For(SDL_Renderer& renderer, SDL_Surface* offscreen);
 
     void Fill(SDL_Color color, const SDL_Rect& area) const;
+    /// One to one: the area has the texture's size. An opaque texture's rows are copied as they are, since the pixels
+    /// of both have the same layout and the window ignores the alpha byte.
+    void Replace(SDL_Texture& texture, const SDL_Rect& area) const;
     /// One to one: the area has the texture's size.
     void Copy(SDL_Texture& texture, const SDL_Rect& area, SDL_Color modulation) const;
     void Warp(SDL_Texture& texture, const Quad& quad, SDL_Color modulation) const;
