@@ -169,6 +169,24 @@ TEST_F(Drawing, WhatAnOpaquePictureNoLongerCoversTurnsBlack)
     EXPECT_EQ(Read(CaptureScreen())[0], ".RRRGG");
 }
 
+TEST_F(Drawing, OnlyWhatChangedIsDrawnAgainYetTheWholeScreenIsRight)
+{
+    Build(R"(<Fill size="6 4" color="#0000FF"/>)");
+    Node& below = Build(R"(<Image sprite="art/quarters" size="4"/>)");
+    Node& above = Build(R"(<Fill size="2" color="#FFFFFF 0.5"/>)");
+    OffscreenCanvas canvas({6, 4});
+    canvas.Paint();
+    for (const Vec2 at : {Vec2{1, 0}, Vec2{2, 1}, Vec2{-2, 0}, Vec2{0, 0}}) {
+        above.SetPosition(at);
+        below.SetX(-at.x);
+        canvas.Paint();
+        EXPECT_EQ(Read(canvas.Pixels()), Read(CaptureScreen())) << at.x << ' ' << at.y;
+    }
+    above.Hide();
+    canvas.Paint();
+    EXPECT_EQ(Read(canvas.Pixels()), Read(CaptureScreen()));
+}
+
 TEST_F(Drawing, TextureMemoryStopsGrowingHoweverManyPicturesAreShown)
 {
     Image& image = *Build(R"(<Image size="6 4"/>)").Get<Image>();

@@ -1,6 +1,7 @@
 #include "engine/draw/sdl_painter.h"
 
 #include "engine/core/fingerprint.h"
+#include "engine/draw/changed_area.h"
 #include "engine/draw/quad.h"
 #include "engine/draw/sdl_color.h"
 #include "engine/engine.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr float kScreensOfTextures = 6;
 /// What every GPU can hold. Larger artwork is stretched from this.
 constexpr float kLongestTextureSide = 4096;
+/// How far a stretched or turned texture may reach beyond its rounded box.
+constexpr int kWarpReach = 2;
 /// When a frame has spent so long on new textures, what is still to appear waits for the next one.
 constexpr double kSecondsForTextures = 0.004;
 /// What a pixel of a new texture is expected to cost is the dearest one lately: each texture forgets some of it.
@@ -80,21 +83,15 @@ bool IsOneToOne(SDL_Texture& texture, const Quad& quad)
            size.y == WholePixels(quad.size.y);
 }
 
-/// The pixels that a copy of a texture sets wholly. A stretched or turned one fades out over its outermost pixel.
-SDL_Rect OpaquePart(const Quad& quad, const SDL_Rect& target, bool replaces, bool isOneToOne)
+SDL_Rect Grown(const SDL_Rect& rect, int by)
 {
-    if (!replaces || quad.IsTurned())
-        return {};
-    if (isOneToOne)
-        return target;
-    const SDL_Rect around = NearestPixels(quad.reach);
-    return {around.x + 1, around.y + 1, around.w - 2, around.h - 2};
+    return {rect.x - by, rect.y - by, rect.w + 2 * by, rect.h + 2 * by};
 }
 
-bool Covers(const SDL_Rect& area, Vec2 screenSize)
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner)
 {
-    return area.x <= 0 && area.y <= 0 && area.x + area.w >= static_cast<int>(screenSize.x) &&
-           area.y + area.h >= static_cast<int>(screenSize.y);
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
 }
 
 Picture WhitePicture(int width, int height)
@@ -103,6 +100,31 @@ Picture WhitePicture(int width, int height)
 }
 
 } // namespace
+
+/// A copy of a texture, or without one a fill, as it is to be drawn at the end of the frame.
+struct SdlPainter::Step {
+    const Texture* texture;
+    Quad quad;
+    /// The modulation of a copy, the colour of a fill.
+    Color color;
+    SDL_Rect clip;
+    DrawnStep drawn;
+};
+
+struct SdlPainter::Steps {
+    std::vector<Step> now;
+    /// Those of the last frame, which the screen still shows.
+    std::vector<DrawnStep> shown;
+    /// The pixels that the last frame drew.
+    std::vector<SDL_Rect> changed;
+};
+
+SdlPainter::SdlPainter(SDL_Renderer& renderer, Use use, SDL_Surface* offscreen)
+    : renderer(renderer), offscreen(offscreen), use(use), textures(renderer), steps(std::make_unique<Steps>())
+{
+}
+
+SdlPainter::~SdlPainter() = default;
 
 void SdlPainter::DrawFrame(Engine& engine)
 {
@@ -121,14 +143,15 @@ void SdlPainter::BeginFrame(const Screen& screen)
     screenSize = screen.PixelSize();
     canvasToPixels = Transform::From({0, screenSize.y}, {1, -1}, 0) * screen.CanvasToScreen();
     isUnfinished = false;
-    isCleared = false;
     hasMadeTextures = false;
     blender = SoftwareBlender::For(renderer, offscreen);
+    // Pixels drawn in software stay where they are from one frame to the next.
+    drawsPart = blender && !mustBeWhole && !std::exchange(isExposed, false);
 }
 
 void SdlPainter::EndFrame()
 {
-    ClearUnder({});
+    DrawSteps();
     SDL_RenderFlush(&renderer);
     textures.EndFrame(static_cast<std::size_t>(screenSize.x * screenSize.y * kScreensOfTextures) * 4);
     drawnBefore.swap(drawnNow);
@@ -140,7 +163,10 @@ void SdlPainter::Draw(const Artwork& artwork, const Rect& area, const Placement&
 {
     const Quad quad(area, canvasToPixels * placement.transform);
     const Color tint = placement.tint;
-    if (tint.a <= 0 || area.IsEmpty() || !ClipFor(quad, placement))
+    if (tint.a <= 0 || area.IsEmpty())
+        return;
+    const SDL_Rect clip = ClipFor(quad, placement);
+    if (SDL_RectEmpty(&clip))
         return;
     const Vec2 unscaledSize = area.Size() * canvasToPixels.xAxis.x;
     const std::uint64_t look = Fingerprint(artwork.key, quad.size.x, quad.size.y, tint.r, tint.g, tint.b, tint.a);
@@ -154,11 +180,11 @@ void SdlPainter::Draw(const Artwork& artwork, const Rect& area, const Placement&
     drawnNow.insert(drawnNow.end(), {artwork.key, look});
 
     if (sharp) {
-        Copy(*sharp, quad, kWhite);
+        Record(sharp, quad, kWhite, clip);
     } else if (!hasStandIn && IsAtRest(artwork, look, (quad.size - unscaledSize).Length() < 0.1f)) {
-        Copy(TextureOf(artwork, quad.size, tint), quad, kWhite);
+        Record(&TextureOf(artwork, quad.size, tint), quad, kWhite, clip);
     } else {
-        Copy(TextureOf(artwork, unscaledSize, kWhite), quad, tint);
+        Record(&TextureOf(artwork, unscaledSize, kWhite), quad, tint, clip);
         isUnfinished = true;
     }
 }
@@ -166,15 +192,80 @@ void SdlPainter::Draw(const Artwork& artwork, const Rect& area, const Placement&
 void SdlPainter::Fill(Color color, const Rect& area, const Placement& placement)
 {
     const Quad quad(area, canvasToPixels * placement.transform);
-    const SDL_Color shown = ToSdl(color * placement.tint);
-    if (shown.a == 0 || area.IsEmpty() || !ClipFor(quad, placement))
+    const Color shown = color * placement.tint;
+    if (ToSdl(shown).a == 0 || area.IsEmpty())
         return;
-    if (quad.IsTurned()) {
-        Copy(TextureOf({.render = WhitePicture}, quad.size, kWhite), quad, color * placement.tint);
+    const SDL_Rect clip = ClipFor(quad, placement);
+    if (SDL_RectEmpty(&clip))
         return;
+    Record(quad.IsTurned() ? &TextureOf({.render = WhitePicture}, quad.size, kWhite) : nullptr, quad, shown, clip);
+}
+
+void SdlPainter::Record(const Texture* texture, const Quad& quad, Color color, const SDL_Rect& clip)
+{
+    const SDL_Rect reach = !texture                             ? NearestPixels(quad.reach)
+                           : IsOneToOne(*texture->handle, quad) ? PixelsOf(quad)
+                                                                : Grown(NearestPixels(quad.reach), kWarpReach);
+    SDL_Rect bounds{};
+    SDL_IntersectRect(&reach, &clip, &bounds);
+    const std::uint64_t look =
+        Fingerprint(texture ? texture->key : 0, quad.reach.min.x, quad.reach.min.y, quad.reach.max.x, quad.reach.max.y,
+                    quad.size.x, quad.size.y, quad.degrees, quad.mirroredAcross, quad.mirroredDown,
+                    std::bit_cast<std::uint32_t>(ToSdl(color)), clip.x, clip.y, clip.w, clip.h);
+    steps->now.push_back({texture, quad, color, clip, {look, bounds}});
+}
+
+void SdlPainter::DrawSteps()
+{
+    std::vector<DrawnStep> drawn(steps->now.size());
+    std::ranges::transform(steps->now, drawn.begin(), &Step::drawn);
+    const SDL_Rect whole{0, 0, static_cast<int>(screenSize.x), static_cast<int>(screenSize.y)};
+    steps->changed = drawsPart ? ChangedArea(steps->shown, drawn) : std::vector{whole};
+    for (SDL_Rect& rect : steps->changed) {
+        SDL_IntersectRect(&rect, &whole, &rect);
+        ClearUnder(rect);
+        for (const Step& step : steps->now)
+            if (SDL_HasIntersection(&step.drawn.bounds, &rect))
+                Replay(step, rect);
     }
+    steps->shown = std::move(drawn);
+    steps->now.clear();
+}
+
+void SdlPainter::ShowChanges(SDL_Window& window) const
+{
+    if (!steps->changed.empty())
+        SDL_UpdateWindowSurfaceRects(&window, steps->changed.data(), static_cast<int>(steps->changed.size()));
+}
+
+void SdlPainter::Replay(const Step& step, const SDL_Rect& area)
+{
+    SDL_Rect clip{};
+    if (!SDL_IntersectRect(&step.clip, &area, &clip))
+        return;
+    SDL_RenderSetClipRect(&renderer, &clip);
+    if (step.texture)
+        Copy(*step.texture, step.quad, step.color);
+    else
+        FillNow(step.quad, step.color);
+}
+
+void SdlPainter::ClearUnder(const SDL_Rect& area)
+{
+    const auto first = std::ranges::find_if(
+        steps->now, [&area](const Step& step) { return SDL_HasIntersection(&step.drawn.bounds, &area); });
+    if (first != steps->now.end() && Contains(first->clip, area) && Contains(OpaquePart(*first), area))
+        return;
+    SDL_RenderSetClipRect(&renderer, &area);
+    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(&renderer, &area);
+}
+
+void SdlPainter::FillNow(const Quad& quad, Color color)
+{
+    const SDL_Color shown = ToSdl(color);
     const SDL_Rect pixels = NearestPixels(quad.reach);
-    ClearUnder(shown.a == SDL_ALPHA_OPAQUE ? pixels : SDL_Rect{});
     if (blender && shown.a != SDL_ALPHA_OPAQUE) {
         blender->Fill(shown, pixels);
         return;
@@ -185,27 +276,13 @@ void SdlPainter::Fill(Color color, const Rect& area, const Placement& placement)
         SDL_RenderFillRect(&renderer, &pixels);
 }
 
-void SdlPainter::ClearUnder(const SDL_Rect& opaqueArea)
-{
-    if (std::exchange(isCleared, true))
-        return;
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(&renderer, &clip);
-    if (Covers(opaqueArea, screenSize) && Covers(clip, screenSize))
-        return;
-    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(&renderer);
-}
-
-bool SdlPainter::ClipFor(const Quad& quad, const Placement& placement)
+SDL_Rect SdlPainter::ClipFor(const Quad& quad, const Placement& placement) const
 {
     const bool hasExtent = quad.size.x > 0 && quad.size.y > 0;
     const Rect clip = canvasToPixels.Apply(placement.clip);
     if (!hasExtent || placement.clip.IsEmpty() || clip.Intersection(quad.reach).IsEmpty())
-        return false;
-    const SDL_Rect pixels = NearestPixels(clip);
-    SDL_RenderSetClipRect(&renderer, &pixels);
-    return !SDL_RectEmpty(&pixels);
+        return {};
+    return NearestPixels(clip);
 }
 
 bool SdlPainter::WasDrawn(std::uint64_t keyOrLook) const
@@ -247,9 +324,7 @@ void SdlPainter::Copy(const Texture& texture, const Quad& quad, Color modulation
     const SDL_Color factors = ToSdl(modulation);
     const SDL_Rect target = PixelsOf(quad);
     const bool replaces = texture.isOpaque && modulation == kWhite;
-    const bool isOneToOne = IsOneToOne(handle, quad);
-    ClearUnder(OpaquePart(quad, target, replaces, isOneToOne));
-    if (blender && !isOneToOne) {
+    if (blender && !IsOneToOne(handle, quad)) {
         blender->Warp(handle, quad, factors);
     } else if (blender && replaces) {
         blender->Replace(handle, target);
@@ -261,6 +336,18 @@ void SdlPainter::Copy(const Texture& texture, const Quad& quad, Color modulation
         SDL_SetTextureAlphaMod(&handle, factors.a);
         SDL_RenderCopyEx(&renderer, &handle, nullptr, &target, quad.degrees, nullptr, Flip(quad));
     }
+}
+
+SDL_Rect SdlPainter::OpaquePart(const Step& step)
+{
+    if (!step.texture)
+        return ToSdl(step.color).a == SDL_ALPHA_OPAQUE ? NearestPixels(step.quad.reach) : SDL_Rect{};
+    if (!step.texture->isOpaque || step.color != kWhite || step.quad.IsTurned())
+        return {};
+    if (IsOneToOne(*step.texture->handle, step.quad))
+        return PixelsOf(step.quad);
+    // A stretched texture fades out over its outermost pixel.
+    return Grown(NearestPixels(step.quad.reach), -1);
 }
 
 } // namespace pennaro

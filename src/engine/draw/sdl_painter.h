@@ -15,16 +15,19 @@ struct Quad;
 /// Artwork at rest is rendered once at its real pixel size and tint, and then copied one to one on whole pixels. While
 /// its scale or tint changes, an untinted texture of its unscaled size is stretched and modulated instead. A screen
 /// with many new pictures gets them over a few frames, while it fades in.
+///
+/// What widgets draw is kept until the frame ends. In software only the pixels that differ from the last frame are
+/// drawn again, with everything that lies over them.
 class SdlPainter : public Painter {
 public:
     /// A still picture has no next frame in which to sharpen, so everything in it counts as resting.
     enum class Use { animation, still };
 
     /// `offscreen` is what the renderer draws on, if that is not a window.
-    SdlPainter(SDL_Renderer& renderer, Use use, SDL_Surface* offscreen = nullptr)
-        : renderer(renderer), offscreen(offscreen), use(use), textures(renderer)
-    {
-    }
+    SdlPainter(SDL_Renderer& renderer, Use use, SDL_Surface* offscreen = nullptr);
+    SdlPainter(const SdlPainter&) = delete;
+    SdlPainter& operator=(const SdlPainter&) = delete;
+    ~SdlPainter() override;
 
     /// Draws the engine's frame, and asks for another if that would be sharper.
     void DrawFrame(Engine& engine);
@@ -36,15 +39,28 @@ public:
 
     /// Whether the last frame held a stand-in or left something out, which a further frame would mend.
     bool CanSharpen() const { return isUnfinished; }
+    /// Sends what the last frame drew in software to the window.
+    void ShowChanges(SDL_Window& window) const;
+    /// Has the next frame drawn whole, as what was shown may have been lost.
+    void ForgetShownPixels() { isExposed = true; }
     std::size_t TextureBytes() const { return textures.Bytes(); }
 
 private:
     using Texture = TextureCache::Texture;
 
-    /// Clears the screen before the first thing that is drawn on it, unless that thing hides all of it.
-    void ClearUnder(const SDL_Rect& opaqueArea);
-    /// Sets the clip for a quad; false when nothing of it would show.
-    bool ClipFor(const Quad& quad, const Placement& placement);
+    struct Step;
+    struct Steps;
+
+    /// The clip for a quad in pixels; empty when nothing of it would show.
+    SDL_Rect ClipFor(const Quad& quad, const Placement& placement) const;
+    void Record(const Texture* texture, const Quad& quad, Color color, const SDL_Rect& clip);
+    /// Draws the steps of this frame where they may differ from the last one.
+    void DrawSteps();
+    void Replay(const Step& step, const SDL_Rect& area);
+    /// Turns an area black, unless the first step drawn there hides all of it.
+    void ClearUnder(const SDL_Rect& area);
+    static SDL_Rect OpaquePart(const Step& step);
+    void FillNow(const Quad& quad, Color color);
     bool WasDrawn(std::uint64_t keyOrLook) const;
     bool IsAtRest(const Artwork& artwork, std::uint64_t look, bool isUnscaled) const;
     const Texture& TextureOf(const Artwork& artwork, Vec2 size, Color tint);
@@ -68,7 +84,9 @@ private:
     /// What the textures made lately cost, by their pixels.
     double secondsPerPixel = 0;
     bool isUnfinished = false;
-    bool isCleared = false;
+    std::unique_ptr<Steps> steps;
+    bool drawsPart = false;
+    bool isExposed = false;
 };
 
 } // namespace pennaro

@@ -64,7 +64,7 @@ const TextureCache::Texture& TextureCache::Add(std::uint64_t key, Picture pictur
 
     const std::size_t size = picture.pixels.size() * 4;
     bytes += size;
-    return textures[key] = {std::move(handle), isOpaque, size, frame};
+    return textures[key] = {std::move(handle), isOpaque, size, frame, key};
 }
 
 void TextureCache::EndFrame(std::size_t budgetBytes)

@@ -18,6 +18,7 @@ public:
         bool isOpaque = false;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
+        std::uint64_t key = 0;
     };
 
     /// Null when there is none. Finding one counts as using it in this frame.

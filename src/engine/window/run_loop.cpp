@@ -52,8 +52,10 @@ private:
             engine.Leave(Absence::windowInactive);
         else if (what == SDL_WINDOWEVENT_FOCUS_GAINED || what == SDL_WINDOWEVENT_RESTORED)
             engine.Return(Absence::windowInactive);
-        else if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED)
+        else if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            window.ForgetShownPixels();
             engine.MarkChanged();
+        }
     }
 
     void PlayFrame()

@@ -1,5 +1,6 @@
 #include "engine/window/window.h"
 
+#include "engine/draw/sdl_renderer.h"
 #include "engine/engine.h"
 #include "engine/resources/picture_surface.h"
 
@@ -125,7 +126,18 @@ void Window::SetIcon(const Picture& icon)
 void Window::Present(Engine& engine)
 {
     painter.DrawFrame(engine);
-    SDL_RenderPresent(renderer.get());
+    if (!IsSoftware(*renderer)) {
+        SDL_RenderPresent(renderer.get());
+        return;
+    }
+    // Sending the whole frame to the display would cost a software renderer more than drawing what changed.
+    SDL_RenderFlush(renderer.get());
+    painter.ShowChanges(*window);
+}
+
+void Window::ForgetShownPixels()
+{
+    painter.ForgetShownPixels();
 }
 
 } // namespace pennaro

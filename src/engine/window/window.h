@@ -22,6 +22,8 @@ public:
     void SetIcon(const Picture& icon);
     /// Draws the frame and shows it.
     void Present(Engine& engine);
+    /// For when the desktop has lost what the window showed.
+    void ForgetShownPixels();
 
 private:
     /// SDL's video, for as long as there is a window.

@@ -1,0 +1,82 @@
+#include "engine/draw/changed_area.h"
+
+#include <algorithm>
+#include <numeric>
+#include <unordered_map>
+
+namespace pennaro {
+namespace {
+
+/// More rectangles than this cost more in overlaps and in separate updates of the window than they save.
+constexpr std::size_t kMostRectangles = 8;
+
+bool Touch(const SDL_Rect& one, const SDL_Rect& other)
+{
+    return one.x <= other.x + other.w && other.x <= one.x + one.w && one.y <= other.y + other.h &&
+           other.y <= one.y + one.h;
+}
+
+SDL_Rect Union(const SDL_Rect& one, const SDL_Rect& other)
+{
+    SDL_Rect both{};
+    SDL_UnionRect(&one, &other, &both);
+    return both;
+}
+
+/// Adds a rectangle, joining it with those it touches.
+void Mark(std::vector<SDL_Rect>& marks, SDL_Rect rect)
+{
+    if (SDL_RectEmpty(&rect))
+        return;
+    for (auto touching = marks.begin(); touching != marks.end();)
+        if (Touch(*touching, rect)) {
+            rect = Union(rect, *touching);
+            marks.erase(touching);
+            touching = marks.begin();
+        } else {
+            ++touching;
+        }
+    marks.push_back(rect);
+}
+
+/// Which steps of `now` find an equal one in `before`, each later in `before` than the one matched before it.
+std::vector<bool> MatchInOrder(std::span<const DrawnStep> before, std::span<const DrawnStep> now,
+                               std::vector<bool>& beforeMatched)
+{
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> places;
+    for (std::size_t index = 0; index < before.size(); ++index)
+        places[before[index].look].push_back(index);
+    std::vector<bool> matched(now.size());
+    std::size_t next = 0;
+    for (std::size_t index = 0; index < now.size(); ++index) {
+        const auto found = places.find(now[index].look);
+        if (found == places.end())
+            continue;
+        const auto place = std::ranges::lower_bound(found->second, next);
+        if (place == found->second.end())
+            continue;
+        matched[index] = beforeMatched[*place] = true;
+        next = *place + 1;
+    }
+    return matched;
+}
+
+} // namespace
+
+std::vector<SDL_Rect> ChangedArea(std::span<const DrawnStep> before, std::span<const DrawnStep> now)
+{
+    std::vector<bool> beforeMatched(before.size());
+    const std::vector<bool> nowMatched = MatchInOrder(before, now, beforeMatched);
+    std::vector<SDL_Rect> marks;
+    for (std::size_t index = 0; index < before.size(); ++index)
+        if (!beforeMatched[index])
+            Mark(marks, before[index].bounds);
+    for (std::size_t index = 0; index < now.size(); ++index)
+        if (!nowMatched[index])
+            Mark(marks, now[index].bounds);
+    if (marks.size() > kMostRectangles)
+        marks = {std::accumulate(marks.begin(), marks.end(), marks.front(), Union)};
+    return marks;
+}
+
+} // namespace pennaro
