@@ -61,7 +61,9 @@ void MeasureAndPrint()
     const VirtualDisplay display;
     const ProcessCosts bare = MeasureBareWindow(display);
     const ProcessCosts game = MeasureGame(display);
-    const MovingCosts newPlayer = MeasureNewPlayer(display);
+    const double newPlayer = MeasureNewPlayer(display);
+    const MovingCosts wheelInWindow = MeasureTurningWheel(display);
+    const double listInWindow = MeasureScrollingList(display);
 
     fmt::print(kColumns, "\n540x960, software renderer", "goal: under", "measured", "bare window", "");
     Print({"process start to first frame (wall clock)", "ms", bare.firstFrame.count() + 100, game.firstFrame.count(),
@@ -69,11 +71,12 @@ void MeasureAndPrint()
     PrintTour(tour, worst, WorstOf(tour, fullContent, &FrameCost::wholeOnTheWall));
     Print({"a core's use on the resting level list (process time)", "%", 2, game.restingPercentOfACore,
            bare.restingPercentOfACore});
-    Print({"a core's use as a new player's finger bobs (process time)", "%", 5, newPlayer.percentOfACore,
-           bare.restingPercentOfACore});
-    Print({"frames a second there, 60 at most 3 off (screen changes)", "/s", 60, newPlayer.framesPerSecond, {}, 3});
-    Print({"a core's use while the wheel turns (thread time at 60/s)", "%", 25, wheel.PercentOfACore()});
-    Print({"a core's use while the level list scrolls (thread time at 60/s)", "%", 12, list.PercentOfACore()});
+    Print({"a core's use as a new player's finger bobs (process time)", "%", 5, newPlayer, bare.restingPercentOfACore});
+    Print({"frames a second as the wheel turns, 60 give or take 3", "/s", 60, wheelInWindow.framesPerSecond, {}, 3});
+    Print({"a core's use while the wheel turns (process time)", "%", 25, wheelInWindow.percentOfACore});
+    Print({"... drawn off the screen at 60/s (thread time)", "%", 25, wheel.PercentOfACore()});
+    Print({"a core's use while the level list is flicked (process time)", "%", 12, listInWindow});
+    Print({"... scrolled off the screen at 60/s (thread time)", "%", 12, list.PercentOfACore()});
     Print({"resident memory at the menu", "MB", 60, game.restingMegabytes, bare.restingMegabytes});
     Print({"resident memory after every picture (with the test driver)", "MB", 150, megabytesAfterEveryPicture});
     fmt::print(

@@ -1,10 +1,15 @@
 #include "process_costs.h"
 
+#include "engine/engine.h"
+#include "engine/scene/screen.h"
 #include "platform/desktop/system_clock.h"
 #include "support/player.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <thread>
 
 namespace pennaro {
@@ -14,7 +19,8 @@ constexpr std::size_t kStarts = 9;
 constexpr auto kRest = 5s;
 /// Long enough for the loader and the fade into the menu.
 constexpr auto kSettling = 6s;
-constexpr auto kCounting = 2s;
+/// Twice within the five seconds that the wheel turns.
+constexpr auto kTurning = 2s;
 
 using Command = std::vector<std::string>;
 
@@ -38,6 +44,27 @@ Command GameAfter(Player& player, const Player::Preparation& prepare)
     });
     player.Quit();
     return {GAME_PROGRAM, "--size", "540x960", "--data-dir", player.data.Path()};
+}
+
+/// Where the middle of a shown widget lies in a window of the game, as the test driver's game has the same screen.
+std::string WindowPointOf(const Player& player, std::string_view path)
+{
+    const Vec2 point = TheEngine().Display().CanvasToScreen().Apply(player.Find(path).CanvasBounds().Centre());
+    return fmt::format("{} {}", std::lround(point.x), std::lround(player.screenSize.y - point.y));
+}
+
+/// Does on the virtual display what a player does with the mouse.
+void Play(const std::string& gestures)
+{
+    if (std::system(("xdotool " + gestures).c_str()) != 0)
+        throw std::runtime_error("xdotool could not " + gestures);
+}
+
+double PercentOfACoreOver(const ChildProcess& process, Milliseconds span)
+{
+    const Milliseconds before = process.ProcessorTime();
+    std::this_thread::sleep_for(span);
+    return 100 * ((process.ProcessorTime() - before) / span);
 }
 
 ProcessCosts Measure(const VirtualDisplay& display, const Command& command)
@@ -67,17 +94,54 @@ ProcessCosts MeasureGame(const VirtualDisplay& display)
     return Measure(display, GameAfter(player, [](GameData&, LevelsDataBase&) {}));
 }
 
-MovingCosts MeasureNewPlayer(const VirtualDisplay& display)
+double MeasureNewPlayer(const VirtualDisplay& display)
 {
     Player player;
     const ChildProcess process(GameAfter(
         player, [](GameData& record, LevelsDataBase&) { record.isFinishTutorial = record.isFingerTutorial = false; }));
     display.WaitUntilLit();
     std::this_thread::sleep_for(kSettling);
-    const Milliseconds before = process.ProcessorTime();
-    std::this_thread::sleep_for(kRest);
-    const double percent = 100 * ((process.ProcessorTime() - before) / kRest);
-    return {percent, display.ChangesPerSecond(kCounting)};
+    return PercentOfACoreOver(process, kRest);
+}
+
+MovingCosts MeasureTurningWheel(const VirtualDisplay& display)
+{
+    Player player;
+    const Command command = GameAfter(player, [](GameData&, LevelsDataBase&) {});
+    player.Launch();
+    const std::string wheelButton = WindowPointOf(player, "wheelButton");
+    player.Tap("wheelButton");
+    player.Wait(1s);
+    const std::string spinButton = WindowPointOf(player, "spinButton");
+    player.Quit();
+
+    const ChildProcess process(command);
+    display.WaitUntilLit();
+    std::this_thread::sleep_for(kSettling);
+    Play(fmt::format("mousemove {} click 1 sleep 1.5 mousemove {} click 1 sleep 0.3", wheelButton, spinButton));
+    // One after the other, as watching the screen so closely takes the memory's time.
+    const double percent = PercentOfACoreOver(process, kTurning);
+    return {percent, display.FramesPerSecond(kTurning)};
+}
+
+double MeasureScrollingList(const VirtualDisplay& display)
+{
+    Player player;
+    const ChildProcess process(GameAfter(player, [](GameData&, LevelsDataBase&) {}));
+    display.WaitUntilLit();
+    std::this_thread::sleep_for(kSettling);
+    // Flicks up and down, each left to glide out, for longer than is measured.
+    std::string flicks = "mousemove 270 480";
+    for (int flick = 0; flick < 8; ++flick) {
+        const int direction = flick % 4 < 2 ? -1 : 1;
+        flicks += " mousedown 1";
+        for (int step = 1; step <= 4; ++step)
+            flicks += fmt::format(" mousemove 270 {} sleep 0.016", 480 + direction * 60 * step);
+        flicks += " mouseup 1 sleep 0.7 mousemove 270 480";
+    }
+    const ChildProcess mouse({"sh", "-c", "xdotool " + flicks});
+    std::this_thread::sleep_for(0.2s);
+    return PercentOfACoreOver(process, kRest);
 }
 
 } // namespace pennaro

@@ -16,6 +16,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* kScreenFile = "Xvfb_screen0";
+/// Far less than the time between two frames, even at twice the display's rate.
+constexpr Milliseconds kPartsOfOneFrame{4};
 
 void Await(const std::string& what, Milliseconds interval, const std::function<bool()>& condition)
 {
@@ -57,7 +59,7 @@ void VirtualDisplay::WaitUntilStill() const
     });
 }
 
-double VirtualDisplay::ChangesPerSecond(Milliseconds span) const
+double VirtualDisplay::FramesPerSecond(Milliseconds span) const
 {
     // Mapped rather than read, which is fast enough to see every frame of a quick animation.
     const int file = open((folder.Path() + '/' + kScreenFile).c_str(), O_RDONLY);
@@ -67,14 +69,18 @@ double VirtualDisplay::ChangesPerSecond(Milliseconds span) const
     if (screen == MAP_FAILED)
         throw std::runtime_error("cannot watch the screen");
     std::string before(screen, size);
-    int changes = 0;
-    for (const Milliseconds end = WallTime() + span; WallTime() < end;)
-        if (std::memcmp(before.data(), screen, size) != 0) {
-            before.assign(screen, size);
-            ++changes;
-        }
+    int frames = 0;
+    Milliseconds lastChange{};
+    for (const Milliseconds end = WallTime() + span; WallTime() < end;) {
+        if (std::memcmp(before.data(), screen, size) == 0)
+            continue;
+        before.assign(screen, size);
+        // A window may send the parts of one frame one after the other.
+        if (WallTime() - std::exchange(lastChange, WallTime()) > kPartsOfOneFrame)
+            ++frames;
+    }
     munmap(const_cast<char*>(screen), size);
-    return changes / std::chrono::duration<double>(span).count();
+    return frames / std::chrono::duration<double>(span).count();
 }
 
 /// Looks at the last pixel, which is there only when the whole frame is.

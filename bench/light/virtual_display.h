@@ -17,7 +17,7 @@ public:
     /// Throws if something keeps moving.
     void WaitUntilStill() const;
     /// How often the screen changes, watched closely for so long.
-    double ChangesPerSecond(Milliseconds span) const;
+    double FramesPerSecond(Milliseconds span) const;
 
 private:
     bool IsLit() const;
