@@ -1,0 +1,64 @@
+#include "engine/draw/capture.h"
+#include "engine/draw/offscreen_canvas.h"
+#include "engine/engine.h"
+#include "support/quiz_player.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace pennaro {
+namespace {
+
+/// Draws every frame as the window does, which draws only what changed since the frame before.
+class DrawnFrames : public testing::Test {
+protected:
+    DrawnFrames()
+    {
+        drawnFrame = std::exchange(Player::playFrame, [this](Player& playing) {
+            playing.platform.Poll(playing.frameSeconds);
+            TheEngine().Update(playing.frameSeconds);
+            if (TheEngine().NeedsRedraw()) {
+                if (!window)
+                    window.emplace(playing.screenSize);
+                window->Present();
+            }
+            TheEngine().EndFrame();
+        });
+        player.frameSeconds = 1.0f / 60;
+    }
+
+    ~DrawnFrames() override { Player::playFrame = drawnFrame; }
+
+    /// Once the screen has come to rest and is sharp, the window must show what a picture taken afresh shows.
+    void ExpectTheWindowToShowTheScreen()
+    {
+        player.Wait(1s);
+        EXPECT_EQ(window->Pixels().pixels, CaptureScreen().pixels);
+    }
+
+    std::function<void(Player&)> drawnFrame;
+    std::optional<OffscreenCanvas> window;
+    QuizPlayer player;
+};
+
+TEST_F(DrawnFrames, AfterAFlickedListATurnedWheelAndABobbingFinger)
+{
+    player.content.UseEverything();
+    player.Launch([](GameData& record, LevelsDataBase&) { record.isFinishTutorial = record.isFingerTutorial = false; });
+    player.Wait(1.3s);
+    ExpectTheWindowToShowTheScreen();
+
+    player.Tap("level0");
+    player.Tap("back");
+    player.Drag(player.Find("level1").CanvasBounds().Centre(), {0, 600});
+    ExpectTheWindowToShowTheScreen();
+
+    player.Tap("wheelButton");
+    player.Tap("spinButton");
+    player.Wait(6s);
+    ExpectTheWindowToShowTheScreen();
+}
+
+} // namespace
+} // namespace pennaro
