@@ -27,8 +27,10 @@ Milliseconds DrawIfChanged(Vec2 screenSize)
     if (!TheEngine().NeedsRedraw())
         return {};
     const Milliseconds start = ThreadTime();
-    if (!*canvas)
+    if (!*canvas) {
         canvas->emplace(screenSize);
+        (*canvas)->PrepareElsewhere();
+    }
     (*canvas)->Present();
     return ThreadTime() - start;
 }

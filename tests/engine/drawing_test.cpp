@@ -5,6 +5,7 @@
 #include "engine/scene/screen.h"
 #include "engine/widgets/image.h"
 #include "support/stage.h"
+#include "support/until_sharp.h"
 
 #include <gmock/gmock.h>
 
@@ -184,6 +185,18 @@ TEST_F(Drawing, OnlyWhatChangedIsDrawnAgainYetTheWholeScreenIsRight)
     }
     above.Hide();
     canvas.Paint();
+    EXPECT_EQ(Read(canvas.Pixels()), Read(CaptureScreen()));
+}
+
+TEST_F(Drawing, PicturesMadeOnAnotherThreadArriveAsTheyWouldHaveBeenDrawn)
+{
+    OffscreenCanvas canvas({6, 4});
+    canvas.PrepareElsewhere();
+    canvas.Paint();
+    Build(R"(<Fill size="6 4" color="#0000FF"/>)");
+    Build(R"(<Image sprite="art/quarters" size="4"/>)");
+    Build(R"(<Image sprite="art/frame" size="5 4" at="-0.5 0" scale="0.5"/>)");
+    FrameUntilSharp(canvas, [&canvas] { canvas.Paint(); });
     EXPECT_EQ(Read(canvas.Pixels()), Read(CaptureScreen()));
 }
 

@@ -2,6 +2,7 @@
 #include "engine/draw/offscreen_canvas.h"
 #include "engine/engine.h"
 #include "support/quiz_player.h"
+#include "support/until_sharp.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,8 @@
 namespace pennaro {
 namespace {
 
-/// Draws every frame as the window does, which draws only what changed since the frame before.
+/// Draws every frame as the window does: only what changed since the frame before, with new pictures made on another
+/// thread.
 class DrawnFrames : public testing::Test {
 protected:
     DrawnFrames()
@@ -19,8 +21,10 @@ protected:
             playing.platform.Poll(playing.frameSeconds);
             TheEngine().Update(playing.frameSeconds);
             if (TheEngine().NeedsRedraw()) {
-                if (!window)
+                if (!window) {
                     window.emplace(playing.screenSize);
+                    window->PrepareElsewhere();
+                }
                 window->Present();
             }
             TheEngine().EndFrame();
@@ -34,6 +38,7 @@ protected:
     void ExpectTheWindowToShowTheScreen()
     {
         player.Wait(1s);
+        FrameUntilSharp(*window, [this] { player.Frame(); });
         EXPECT_EQ(window->Pixels().pixels, CaptureScreen().pixels);
     }
 

@@ -15,6 +15,8 @@ public:
     void Present();
     Picture Pixels() const;
     const SdlPainter& UsedPainter() const { return painter; }
+    /// As the window does, see SdlPainter::PrepareElsewhere.
+    void PrepareElsewhere() { painter.PrepareElsewhere(); }
 
 private:
     SdlOwned<SDL_Surface> surface;

@@ -13,6 +13,9 @@ struct Artwork {
     std::uint64_t key = 0;
     /// Asked only when the painter holds no texture of this key that will do.
     std::function<Picture(int width, int height)> render;
+    /// Where set, gives work that makes the same pixels as `render` and may run on another thread, so that a painter
+    /// can have them made while the frames go on. It is asked on the main thread.
+    std::function<std::function<Picture()>(int width, int height)> renderAnywhere;
 };
 
 /// What widgets draw with. Areas are in the coordinates of the placed node, and the placement's tint and clip apply.

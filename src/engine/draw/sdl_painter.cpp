@@ -2,6 +2,7 @@
 
 #include "engine/core/fingerprint.h"
 #include "engine/draw/changed_area.h"
+#include "engine/draw/picture_worker.h"
 #include "engine/draw/quad.h"
 #include "engine/draw/sdl_color.h"
 #include "engine/engine.h"
@@ -126,6 +127,12 @@ SdlPainter::SdlPainter(SDL_Renderer& renderer, Use use, SDL_Surface* offscreen)
 
 SdlPainter::~SdlPainter() = default;
 
+void SdlPainter::PrepareElsewhere()
+{
+    PrepareDecoders();
+    worker = std::make_unique<PictureWorker>();
+}
+
 void SdlPainter::DrawFrame(Engine& engine)
 {
     BeginFrame(engine.Display());
@@ -152,6 +159,8 @@ void SdlPainter::BeginFrame(const Screen& screen)
 void SdlPainter::EndFrame()
 {
     DrawSteps();
+    if (worker)
+        worker->EndFrame();
     SDL_RenderFlush(&renderer);
     textures.EndFrame(static_cast<std::size_t>(screenSize.x * screenSize.y * kScreensOfTextures) * 4);
     drawnBefore.swap(drawnNow);
@@ -179,14 +188,18 @@ void SdlPainter::Draw(const Artwork& artwork, const Rect& area, const Placement&
     }
     drawnNow.insert(drawnNow.end(), {artwork.key, look});
 
-    if (sharp) {
-        Record(sharp, quad, kWhite, clip);
-    } else if (!hasStandIn && IsAtRest(artwork, look, (quad.size - unscaledSize).Length() < 0.1f)) {
-        Record(&TextureOf(artwork, quad.size, tint), quad, kWhite, clip);
-    } else {
-        Record(&TextureOf(artwork, unscaledSize, kWhite), quad, tint, clip);
-        isUnfinished = true;
+    const bool wantsSharp =
+        !sharp && !hasStandIn && IsAtRest(artwork, look, (quad.size - unscaledSize).Length() < 0.1f);
+    if (const Texture* made = sharp ? sharp : wantsSharp ? TextureOf(artwork, quad.size, tint) : nullptr) {
+        Record(made, quad, kWhite, clip);
+        return;
     }
+    // Until the texture of this look is ready, one of its unscaled size is stretched and tinted, if there is one.
+    isUnfinished = true;
+    const Texture* standIn = wantsSharp ? textures.Find(TextureKey(artwork, unscaledSize, kWhite))
+                                        : TextureOf(artwork, unscaledSize, kWhite);
+    if (standIn)
+        Record(standIn, quad, tint, clip);
 }
 
 void SdlPainter::Fill(Color color, const Rect& area, const Placement& placement)
@@ -198,7 +211,7 @@ void SdlPainter::Fill(Color color, const Rect& area, const Placement& placement)
     const SDL_Rect clip = ClipFor(quad, placement);
     if (SDL_RectEmpty(&clip))
         return;
-    Record(quad.IsTurned() ? &TextureOf({.render = WhitePicture}, quad.size, kWhite) : nullptr, quad, shown, clip);
+    Record(quad.IsTurned() ? TextureOf({.render = WhitePicture}, quad.size, kWhite) : nullptr, quad, shown, clip);
 }
 
 void SdlPainter::Record(const Texture* texture, const Quad& quad, Color color, const SDL_Rect& clip)
@@ -296,19 +309,25 @@ bool SdlPainter::IsAtRest(const Artwork& artwork, std::uint64_t look, bool isUns
     return use == Use::still || WasDrawn(look) || (isUnscaled && !WasDrawn(artwork.key));
 }
 
-const SdlPainter::Texture& SdlPainter::TextureOf(const Artwork& artwork, Vec2 size, Color tint)
+const SdlPainter::Texture* SdlPainter::TextureOf(const Artwork& artwork, Vec2 size, Color tint)
 {
     const std::uint64_t key = TextureKey(artwork, size, tint);
     if (const Texture* known = textures.Find(key))
-        return *known;
+        return known;
     const auto [width, height] = TextureSize(size);
+    std::optional<Picture> picture;
+    if (worker && artwork.renderAnywhere && use == Use::animation) {
+        picture = worker->Want(key, [&] { return artwork.renderAnywhere(width, height); });
+        if (!picture)
+            return nullptr;
+    }
     const double start = Stopwatch();
-    const Texture& made = textures.Add(key, artwork.render(width, height), tint);
+    const Texture& made = textures.Add(key, picture ? std::move(*picture) : artwork.render(width, height), tint);
     const double spent = Stopwatch() - start;
     secondsLeft -= spent;
     hasMadeTextures = true;
     secondsPerPixel = std::max(spent / (width * height), secondsPerPixel * kRememberedCost);
-    return made;
+    return &made;
 }
 
 bool SdlPainter::CanAfford(Vec2 size) const

@@ -7,6 +7,7 @@
 namespace pennaro {
 
 class Engine;
+class PictureWorker;
 class Screen;
 struct Quad;
 
@@ -28,6 +29,10 @@ public:
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;
     ~SdlPainter() override;
+
+    /// Has the pixels of new textures made on another thread where their artwork allows, and shows each picture once
+    /// its texture is ready.
+    void PrepareElsewhere();
 
     /// Draws the engine's frame, and asks for another if that would be sharper.
     void DrawFrame(Engine& engine);
@@ -63,7 +68,8 @@ private:
     void FillNow(const Quad& quad, Color color);
     bool WasDrawn(std::uint64_t keyOrLook) const;
     bool IsAtRest(const Artwork& artwork, std::uint64_t look, bool isUnscaled) const;
-    const Texture& TextureOf(const Artwork& artwork, Vec2 size, Color tint);
+    /// Null while a worker still makes its pixels.
+    const Texture* TextureOf(const Artwork& artwork, Vec2 size, Color tint);
     /// Whether a new texture of this size fits in what is left of the frame's time for textures.
     bool CanAfford(Vec2 size) const;
     void Copy(const Texture& texture, const Quad& quad, Color modulation);
@@ -85,6 +91,7 @@ private:
     double secondsPerPixel = 0;
     bool isUnfinished = false;
     std::unique_ptr<Steps> steps;
+    std::unique_ptr<PictureWorker> worker;
     bool drawsPart = false;
     bool isExposed = false;
 };

@@ -30,6 +30,11 @@ std::string Encode(Save save)
 
 } // namespace
 
+void PrepareDecoders()
+{
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
 std::optional<Picture> DecodePicture(std::string_view bytes)
 {
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);

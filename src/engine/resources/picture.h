@@ -15,6 +15,8 @@ struct Picture {
     std::vector<std::uint32_t> pixels;
 };
 
+/// Readies the decoders, before pictures are decoded on more than one thread.
+void PrepareDecoders();
 /// Reads PNG and JPEG; none for anything else.
 std::optional<Picture> DecodePicture(std::string_view bytes);
 std::string EncodePng(const Picture& picture);

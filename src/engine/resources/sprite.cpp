@@ -9,6 +9,7 @@
 #include <SDL_endian.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <list>
 
@@ -53,6 +54,12 @@ private:
 
 ProcessState<RecentPictures> recentPictures;
 
+/// What stands for a picture that cannot be read: one clear pixel.
+Picture UnreadablePicture()
+{
+    return {1, 1, {0}};
+}
+
 /// Reads the size from the head of a PNG file, which is far cheaper than decoding it.
 Vec2 SizeOfPng(const std::string& file)
 {
@@ -65,7 +72,8 @@ Vec2 SizeOfPng(const std::string& file)
 
 } // namespace
 
-Sprite::Sprite(Picture picture) : heldPixels(std::move(picture)), key(Fingerprint(++*spritesFromPixels))
+Sprite::Sprite(Picture picture)
+    : heldPixels(std::make_shared<const Picture>(std::move(picture))), key(Fingerprint(++*spritesFromPixels))
 {
     size = {static_cast<float>(heldPixels->width), static_cast<float>(heldPixels->height)};
 }
@@ -96,7 +104,19 @@ Picture Sprite::Pixels() const
     if (auto decoded = DecodePicture(AssetFiles::Read(resourcePath + ".png").value_or("")))
         return recentPictures->Add(key, std::move(*decoded));
     Log::Error("The picture {} cannot be read", resourcePath);
-    return {1, 1, {0}};
+    return UnreadablePicture();
+}
+
+std::function<Picture()> Sprite::PixelsAnywhere() const
+{
+    if (heldPixels)
+        return [pixels = heldPixels] { return *pixels; };
+    if (const Picture* recent = recentPictures->Find(key))
+        return [pixels = *recent] { return pixels; };
+    const std::filesystem::path file = AssetFiles::Find(resourcePath + ".png").value_or("");
+    return [folder = file.parent_path().string(), name = file.filename().string()] {
+        return DecodePicture(AssetFiles::ReadFrom({folder}, name).value_or("")).value_or(UnreadablePicture());
+    };
 }
 
 bool ReadValue(std::string_view text, SpriteRef& value)

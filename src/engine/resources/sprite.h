@@ -3,6 +3,7 @@
 #include "engine/core/geometry.h"
 #include "engine/resources/picture.h"
 
+#include <functional>
 #include <memory>
 
 namespace pennaro {
@@ -28,10 +29,12 @@ public:
     /// In pixels.
     Vec2 Size() const;
     Picture Pixels() const;
+    /// Gives the same pixels on any thread. It reads and decodes them there when they are not decoded yet.
+    std::function<Picture()> PixelsAnywhere() const;
 
 private:
     std::string resourcePath;
-    std::optional<Picture> heldPixels;
+    std::shared_ptr<const Picture> heldPixels;
     std::uint64_t key;
     Margins border;
     mutable std::optional<Vec2> size;

@@ -23,11 +23,19 @@ Artwork ArtworkOf(const Sprite& sprite, Vec2 size)
 {
     // Layout arithmetic leaves noise in the last bits of a size, which must not make it another picture.
     const Vec2 shape = sprite.IsSliced() ? size + Vec2{0.51f, 0.51f} : Vec2{};
-    const auto render = [&sprite, size](int width, int height) {
+    const auto slicing = [&sprite, size](int width, int height) {
         const Vec2 pixels{static_cast<float>(width), static_cast<float>(height)};
-        return Resample(sprite.Pixels(), width, height, {sprite.Border(), ShownBorder(sprite.Border(), size, pixels)});
+        return Slicing{sprite.Border(), ShownBorder(sprite.Border(), size, pixels)};
     };
-    return {Fingerprint(sprite.Key(), static_cast<int>(shape.x), static_cast<int>(shape.y)), render};
+    const auto render = [&sprite, slicing](int width, int height) {
+        return Resample(sprite.Pixels(), width, height, slicing(width, height));
+    };
+    const auto renderAnywhere = [&sprite, slicing](int width, int height) {
+        return [pixels = sprite.PixelsAnywhere(), width, height, shown = slicing(width, height)] {
+            return Resample(pixels(), width, height, shown);
+        };
+    };
+    return {Fingerprint(sprite.Key(), static_cast<int>(shape.x), static_cast<int>(shape.y)), render, renderAnywhere};
 }
 
 } // namespace

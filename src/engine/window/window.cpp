@@ -89,6 +89,7 @@ Window::Window(const std::string& title, std::optional<Vec2> size)
     : window(OwnOrFail(NewWindow(title, size), "open a window")),
       renderer(OwnOrFail(NewRenderer(*window), "draw in the window")), painter(*renderer, SdlPainter::Use::animation)
 {
+    painter.PrepareElsewhere();
     SDL_SetWindowMinimumSize(window.get(), kPhoneShape.x * kSmallestMultiple, kPhoneShape.y * kSmallestMultiple);
     SDL_ShowWindow(window.get());
 }
