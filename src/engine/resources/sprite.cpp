@@ -40,7 +40,9 @@ public:
     }
 
 private:
-    static constexpr std::size_t kMostPixels = 1'200'000;
+    // Enough for the menu and the question screen, between which a player goes back and forth. The wheel's large
+    // pictures as well would hold more memory at rest than the game may take.
+    static constexpr std::size_t kMostPixels = 2'000'000;
 
     struct Entry {
         std::uint64_t key;
