@@ -3,7 +3,8 @@
 // A step is a module in steps/ that exports
 //   inputs        the files and folders it reads, relative to content/ (the modules that it
 //                 imports and the lock file count without being listed);
-//   bake(output)  which hands each finished file to output.write(path, data).
+//   bake(output)  which hands each finished file to output.write(path, data), and each report for a
+//                 reader to output.report(name, text), which lands in reports/ to be committed.
 // Steps run side by side, each only when the contents of its inputs have changed.
 
 import { readdirSync } from 'node:fs';

@@ -3,6 +3,7 @@
 import { once } from 'node:events';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { isMainThread, parentPort, Worker, workerData } from 'node:worker_threads';
 
 import { fingerprint } from './fingerprint.mjs';
@@ -19,14 +20,18 @@ function save(file, data) {
   writeFileSync(file, data);
 }
 
+const reportsFolder = fileURLToPath(new URL('../reports/', import.meta.url));
+
 async function runStep({ stepModule, outFolder }) {
   const { inputs, bake } = await import(stepModule);
   const hash = fingerprint(stepModule, inputs);
 
   // Held back until the step has finished, so that one that fails leaves no files behind.
   const files = new Map();
-  await bake({ write: (output, data) => files.set(output, data) });
+  const reports = new Map();
+  await bake({ write: (output, data) => files.set(output, data), report: (name, text) => reports.set(name, text) });
   for (const [output, data] of files) save(path.join(outFolder, output), data);
+  for (const [name, text] of reports) save(path.join(reportsFolder, name), text);
   return { hash, inputs, outputs: [...files.keys()].sort() };
 }
 

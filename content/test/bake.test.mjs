@@ -2,7 +2,7 @@
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { cpSync, mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
@@ -12,10 +12,12 @@ import { readFileSync } from 'node:fs';
 import { greeting } from '../greeting.mjs';
 export const inputs = ['list.txt'];
 export function bake(output) {
-  for (const name of readFileSync(new URL('../list.txt', import.meta.url), 'utf8').split(' ')) {
+  const names = readFileSync(new URL('../list.txt', import.meta.url), 'utf8').split(' ');
+  for (const name of names) {
     if (name === 'bad') throw new Error('a bad name');
     output.write('made/' + name, greeting);
   }
+  output.report('count.txt', String(names.length));
 }`;
 
 class Project {
@@ -93,11 +95,12 @@ test('files that no step makes any longer are removed', (context) => {
   assert.deepEqual(project.made(), []);
 });
 
-test('a failing step fails the bake and leaves the last good files alone', (context) => {
+test('a failing step fails the bake and leaves the last good files and reports alone', (context) => {
   const project = Project.baked(context);
-  project.write('list.txt', 'c bad');
+  project.write('list.txt', 'c d bad');
   const { status, stderr } = project.bake();
   assert.equal(status, 1);
   assert.match(stderr, /could not bake list.*a bad name/);
   assert.deepEqual(project.made(), ['a', 'b']);
+  assert.equal(readFileSync(project.path('reports/count.txt'), 'utf8'), '2');
 });

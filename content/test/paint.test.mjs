@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import { flagDrawing } from '../pictures/flag-drawing.mjs';
 import { regionMasks } from '../pictures/paint/masks.mjs';
 import { flatColours, hexColour } from '../pictures/paint/palette.mjs';
-import { findRegions } from '../pictures/paint/regions.mjs';
+import { checkSeparations, findRegions } from '../pictures/paint/regions.mjs';
 import { FLAG, templateScene } from '../pictures/paint/template.mjs';
 import { renderCrisp } from '../pictures/render.mjs';
 
@@ -17,12 +17,17 @@ const drawn = (shapes) =>
   `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1600 1200"><path d="M0 0h1600v1200H0z" fill="#00F"/>${shapes}</svg>`;
 const disc = (x, radius, fill) => `<circle cx="${x}" cy="600" r="${radius}" fill="${fill}"/>`;
 
+const band = '<path d="M0 400h1600v400H0z" fill="#FF0"/>';
+const starAcrossTheBand = '<path d="m800 400 130 400-340.25-247.25H1010L670 800z" fill="#000"/>';
+
 const divisions = [
   ['large shapes are painted one by one', disc(400, 200, '#F00') + disc(1200, 200, '#F00'), '#0000FF #FF0000 #FF0000'],
   ['specks of one colour are painted together', disc(400, 40, '#F00') + disc(1200, 8, '#F00'), '#0000FF #FF0000'],
   ['a colour typed twice is one colour', disc(700, 200, '#F00') + disc(900, 100, '#F40505'), '#0000FF #FF0000'],
   ['off-white is white', disc(800, 200, '#F7F7F7'), '#0000FF #FFFFFF'],
   ['a hairline gap is no region', '<path d="M0 0h1600v2H0z" fill="#FFF"/>' + disc(800, 200, '#F00'), '#0000FF #FF0000'],
+  ['a strip that a band leaves along the edge ties nothing', '<path d="M700 2h200v1198H700z" fill="#F00"/>', '#0000FF #0000FF #FF0000'],
+  ['a band is one region on both sides of a tip', band + starAcrossTheBand, '#000000 #0000FF #0000FF #FFFF00'],
 ];
 
 for (const [name, shapes, colours] of divisions) {
@@ -35,6 +40,22 @@ for (const [name, shapes, colours] of divisions) {
 test('a flag that would be unfair to paint is refused', () => {
   assert.throws(() => regionsOf(drawn(disc(800, 10, '#F00'))), /#FF0000 region is too thin/);
   assert.throws(() => regionsOf(drawn(disc(800, 200, '#0000C0'))), /look alike/);
+});
+
+test('regions that join separate areas, or keep a sliver apart, are refused', () => {
+  const [width, height] = [1600, 1200];
+  const grid = (...rectangles) => {
+    const cells = new Int32Array(width * height);
+    for (const [region, left, top, right, bottom] of rectangles) {
+      for (let row = top; row < bottom; row++) cells.fill(region, row * width + left, row * width + right);
+    }
+    return { width, height, cells };
+  };
+  const [blue, red] = [{ colour: 0x0000ff }, { colour: 0xff0000 }];
+  const halves = grid([0, 0, 0, 700, height], [1, 700, 0, 900, height], [0, 900, 0, width, height]);
+  assert.throws(() => checkSeparations(halves, [blue, red]), /#0000FF region joins 2 areas/);
+  const sliver = grid([0, 0, 0, width, 600], [1, 0, 600, width, height], [2, 700, 602, 800, 700]);
+  assert.throws(() => checkSeparations(sliver, [blue, red, { ...blue }]), /#0000FF sliver is cut off/);
 });
 
 test('a finished painting lets nothing show through', () => {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace pennaro {
 namespace {
 
@@ -95,6 +97,47 @@ TEST_F(PaintPlay, FingerPointsIntoEvenARingShapedRegion)
     EXPECT_EQ(player.Painted(), "_1");
     EXPECT_FALSE(player.Sees("finger"));
     EXPECT_TRUE(GameData::Instance().isPaintTutorial);
+}
+
+TEST_F(PaintPlay, EveryAreaOfTheDrawingTakesOneTapAndNoSliverTakesAnother)
+{
+    struct Area {
+        std::string_view color;
+        Vec2 share;
+    };
+    const std::map<std::string, std::vector<Area>> flags{
+        {"CENTRAL AFRICAN REPUBLIC",
+         {{"#0000FF", {0.3f, 0.1f}},
+          {"#0000FF", {0.8f, 0.1f}},
+          {"#FFFF00", {0.125f, 0.12f}},
+          {"#FFFFFF", {0.2f, 0.37f}},
+          {"#FFFFFF", {0.8f, 0.37f}},
+          {"#009A00", {0.2f, 0.62f}},
+          {"#009A00", {0.8f, 0.62f}},
+          {"#FFFF00", {0.2f, 0.87f}},
+          {"#FFFF00", {0.8f, 0.87f}},
+          {"#FF0000", {0.5f, 0.5f}}}},
+        {"GHANA",
+         {{"#CE1126", {0.5f, 0.15f}},
+          {"#FCD116", {0.15f, 0.5f}},
+          {"#006B3F", {0.5f, 0.85f}},
+          {"#000001", {0.5f, 0.52f}}}},
+    };
+    std::vector<std::string> answers;
+    for (const auto& [answer, areas] : flags)
+        answers.push_back(answer);
+    player.content.UseLevels({{CategoryFlags::paint, answers}});
+    player.Launch();
+
+    for (const auto& [answer, areas] : flags) {
+        SCOPED_TRACE(answer);
+        player.OpenQuestion(answer);
+        for (std::ptrdiff_t painted = 0; const Area& area : areas) {
+            player.PaintAt(area.color, area.share);
+            EXPECT_EQ(std::ranges::count_if(player.Painted(), [](char pot) { return pot != '_'; }), ++painted);
+        }
+        player.WaitFor("rightMark");
+    }
 }
 
 TEST(PaintingRules, PaintingOfAnotherTemplateIsStartedAfresh)

@@ -10,6 +10,9 @@ public:
     void PickPot(int pot) { Tap("pot" + std::to_string(pot)); }
     /// Taps the first region that should have that pot's colour.
     void TapRegionOf(int pot);
+    /// Picks the pot of a colour ("#RRGGBB") and taps the flag where it shows, given as shares of the flag's width
+    /// and height from its top left corner.
+    void PaintAt(std::string_view color, Vec2 share);
     /// For flags with one region to a colour: fills the first regions from the pots named, as in "021"; "_" skips one.
     void Paint(std::string_view pots);
     /// What the regions show, in the same notation.

@@ -1,46 +1,99 @@
-// Finds the patches of a flat-coloured picture: its connected areas of one colour.
-// A grid is { width, height, cells }, row by row from the top.
+// Finds the patches of a flat-coloured picture: the areas of one colour that its drawing separates.
 
-/** A grid of patch numbers, and each patch's { colour, area, radius }: that of the widest disc inside it. */
+import { forEachNeighbour, isOnEdge, numberedAreas } from './grid.mjs';
+
+/** A strip no thicker than twice this is a seam: no area of its own, and no tie between two areas. */
+export const SEAM_RADIUS = 2;
+
+/**
+ * How far an area reaches out from its core, the cells that lie deeper inside it than a seam: past its rim, which
+ * is at most a seam radius deep, and on along a neck. Areas whose reaches meet are one, as a band on both sides of
+ * a star whose tip touches its edge; a longer seam, as a strip that a band leaves uncovered along the edge of the
+ * flag, keeps them apart.
+ */
+const REACH = 4 * SEAM_RADIUS;
+
+/**
+ * A grid of patch numbers, and each patch's { colour, area, radius, whole }: radius that of the widest disc inside
+ * it, whole the number of the connected area of its colour that it was cut from. Cells of a seam that no patch
+ * reaches are -1.
+ */
 export function findPatches(picture) {
-  const grid = { ...picture, cells: new Int32Array(picture.cells.length).fill(-1) };
-  const patches = [];
-  for (let seed = 0; seed >= 0; seed = grid.cells.indexOf(-1, seed)) {
-    const area = flood(picture, grid.cells, seed, patches.length);
-    patches.push({ colour: picture.cells[seed], area, radius: 0 });
-  }
-  const depths = depthsInside(grid);
-  for (let cell = 0; cell < depths.length; cell++) {
-    const patch = patches[grid.cells[cell]];
-    if (depths[cell] > patch.radius) patch.radius = depths[cell];
-  }
-  return { grid, patches };
+  const depths = depthsInside(picture);
+  const areas = numberedAreas(withoutSeams(picture, depths));
+  const wholes = numberedAreas(picture).numbers;
+  return { grid: { ...picture, cells: areas.numbers }, patches: measured(areas, picture.cells, depths, wholes) };
 }
 
-/** Writes `number` over the patch that holds `seed`, a stretch of a row at a time; returns its area. */
-function flood({ width, cells }, numbers, seed, number) {
-  const colour = cells[seed];
-  const isOpen = (cell) => cell >= 0 && cell < cells.length && cells[cell] === colour && numbers[cell] < 0;
-  const pending = [seed];
-  let area = 0;
-  while (pending.length > 0) {
-    let start = pending.pop();
-    if (!isOpen(start)) continue;
-    let end = start + 1;
-    while (start % width > 0 && isOpen(start - 1)) start--;
-    while (end % width > 0 && isOpen(end)) end++;
-    numbers.fill(number, start, end);
-    area += end - start;
-    for (const step of [-width, width]) {
-      for (let cell = start + step; cell < end + step; cell++) {
-        if (isOpen(cell) && (cell === start + step || !isOpen(cell - 1))) pending.push(cell);
+/** Each numbered area's colour, size, widest disc and whole. */
+function measured({ numbers, count }, colours, depths, wholes) {
+  const areas = new Int32Array(count);
+  const radii = new Float32Array(count);
+  const firstCells = new Int32Array(count).fill(-1);
+  for (let cell = 0; cell < numbers.length; cell++) {
+    const number = numbers[cell];
+    if (number < 0) continue;
+    areas[number]++;
+    if (depths[cell] > radii[number]) radii[number] = depths[cell];
+    if (firstCells[number] < 0) firstCells[number] = cell;
+  }
+  return Array.from(firstCells, (cell, number) => ({
+    colour: colours[cell],
+    area: areas[number],
+    radius: radii[number],
+    whole: wholes[cell],
+  }));
+}
+
+/**
+ * For each patch, the other patches of its colour that come within `reach` cells of one of those that `counts`:
+ * across the outline of a shape that they both touch, say. `colours` gives the colour of each patch number.
+ */
+export function samePatchesNear(grid, colours, reach, counts) {
+  const near = colours.map(() => new Set());
+  const { width, height, cells } = grid;
+  for (let cell = 0; cell < cells.length; cell++) {
+    const own = cells[cell];
+    if (own < 0 || !counts(own) || !isOnEdge(cell, grid)) continue;
+    const [x, y] = [cell % width, Math.floor(cell / width)];
+    for (let row = Math.max(0, y - reach); row <= Math.min(height - 1, y + reach); row++) {
+      for (let column = Math.max(0, x - reach); column <= Math.min(width - 1, x + reach); column++) {
+        const other = cells[row * width + column];
+        const isNear = (column - x) ** 2 + (row - y) ** 2 <= reach ** 2;
+        if (!isNear || other < 0 || other === own || colours[other] !== colours[own]) continue;
+        near[own].add(other);
+        near[other].add(own);
       }
     }
   }
-  return area;
+  return near;
 }
 
-/** For each cell, about how far it is to another patch or to the picture's edge (a two-pass chamfer). */
+/** The picture with -1 for the cells of seams: those that are neither in a core nor within reach of one. */
+function withoutSeams(picture, depths) {
+  const cells = new Int32Array(picture.cells.length);
+  for (let cell = 0; cell < cells.length; cell++) cells[cell] = depths[cell] > SEAM_RADIUS ? picture.cells[cell] : -1;
+  // A seam's cell is open to the area beside it when that area has its colour.
+  const isOpenTo = (cell, from) => cells[cell] < 0 && picture.cells[cell] === picture.cells[from];
+  const isReached = (cell) => {
+    let isBeside = false;
+    forEachNeighbour(cell, picture, (other) => (isBeside ||= cells[other] >= 0 && isOpenTo(cell, other)));
+    return isBeside;
+  };
+  let front = [];
+  for (let cell = 0; cell < cells.length; cell++) {
+    if (cells[cell] < 0 && isReached(cell)) front.push(cell);
+  }
+  for (let step = 0; step < REACH && front.length > 0; step++) {
+    for (const cell of front) cells[cell] = picture.cells[cell];
+    const next = new Set();
+    for (const cell of front) forEachNeighbour(cell, picture, (other) => isOpenTo(other, cell) && next.add(other));
+    front = [...next];
+  }
+  return { ...picture, cells };
+}
+
+/** For each cell, about how far it is to another colour or to the picture's edge (a two-pass chamfer). */
 function depthsInside({ width, height, cells }) {
   const depths = new Float32Array(cells.length).fill(1);
   for (let y = 1; y < height - 1; y++) {

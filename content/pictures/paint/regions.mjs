@@ -1,19 +1,22 @@
 // Decides what the player paints with one tap. Lengths are in cells of the 1600x1200 drawing.
 
+import { forEachNeighbour } from './grid.mjs';
 import { colourDistance, hexColour } from './palette.mjs';
-import { findPatches } from './patches.mjs';
-
-/** A patch no thicker than this is a gap between two shapes that were meant to touch. */
-const SEAM_RADIUS = 2;
+import { findPatches, SEAM_RADIUS, samePatchesNear } from './patches.mjs';
 
 /** Patches below either figure (stars, mostly) are painted together with the others of their colour. */
 const SPECK_RADIUS = 30;
 const SPECK_AREA = 18000;
 
+/** A speck this near a larger patch of its colour is cut off from it by no more than an outline. */
+const OUTLINE_WIDTH = 2 * SEAM_RADIUS;
+
 const TAPPABLE_RADIUS = 20;
 const PLAINLY_DIFFERENT = 90;
 const MOST_COLOURS = 7;
 const MOST_REGIONS = 16;
+
+const isSpeck = (patch) => patch.radius < SPECK_RADIUS || patch.area < SPECK_AREA;
 
 /**
  * A grid of region numbers for a grid of colours, and each region's { colour, radius }.
@@ -21,23 +24,29 @@ const MOST_REGIONS = 16;
  */
 export function findRegions(picture) {
   const { grid, patches } = findPatches(picture);
-  const regions = poolSpecks(patches.filter((patch) => patch.radius > SEAM_RADIUS));
+  const near = samePatchesNear(grid, coloursOf(patches), OUTLINE_WIDTH, (patch) => isSpeck(patches[patch]));
+  const regions = regionsOf(patches, hostsOf(patches, near));
   // The palette follows this order, which therefore must not follow the order of the stripes.
   regions.sort((first, second) => first.colour - second.colour);
   checkPlayable(regions);
 
   const regionOfPatch = patches.map((patch) => regions.findIndex((region) => region.patches.includes(patch)));
-  const cells = grid.cells.map((patch) => regionOfPatch[patch]);
-  closeSeams(cells, grid.width);
-  return { grid: { ...grid, cells }, regions };
+  const cells = grid.cells.map((patch) => (patch < 0 ? -1 : regionOfPatch[patch]));
+  closeSeams(cells, grid);
+  const regionGrid = { ...grid, cells };
+  checkSeparations(regionGrid, regions);
+  return { grid: regionGrid, regions };
 }
 
-function poolSpecks(patches) {
+const coloursOf = (areas) => areas.map((area) => area.colour);
+
+/** A region for each larger patch with the specks that it hosts, and one for the other specks of each colour. */
+function regionsOf(patches, hosts) {
   const groups = new Map();
-  for (const patch of patches) {
-    const key = patch.radius < SPECK_RADIUS || patch.area < SPECK_AREA ? patch.colour : patch;
+  patches.forEach((patch, index) => {
+    const key = hosts[index] ?? patch.colour;
     groups.set(key, [...(groups.get(key) ?? []), patch]);
-  }
+  });
   return [...groups.values()].map((group) => ({
     colour: group[0].colour,
     radius: Math.max(...group.map((patch) => patch.radius)),
@@ -45,24 +54,49 @@ function poolSpecks(patches) {
   }));
 }
 
+/**
+ * For each patch, the larger patch that it goes with: itself, or for a speck one that it is near or that a seam
+ * cut it from, directly or by way of other specks. None for a speck that has no such patch.
+ */
+function hostsOf(patches, near) {
+  const hosts = patches.map((patch) => (isSpeck(patch) ? undefined : patch));
+  const cutFrom = (index) => patches.flatMap((other, at) => (other.whole === patches[index].whole ? [at] : []));
+  const pending = patches.flatMap((patch, index) => (isSpeck(patch) ? [] : [index]));
+  while (pending.length > 0) {
+    const index = pending.pop();
+    for (const other of [...near[index], ...cutFrom(index)]) {
+      if (hosts[other]) continue;
+      hosts[other] = hosts[index];
+      pending.push(other);
+    }
+  }
+  return hosts;
+}
+
 /** Hands every cell that has no region to a neighbour that has one. */
-function closeSeams(cells, width) {
+function closeSeams(cells, grid) {
   let open = [];
   for (let cell = cells.indexOf(-1); cell >= 0; cell = cells.indexOf(-1, cell + 1)) {
     open.push(cell);
   }
-  const neighbours = (cell) => [cell - width, cell + width, ...[cell - 1, cell + 1].filter(inRowOf(cell, width))];
   while (open.length > 0) {
-    const heirs = open.map((cell) => neighbours(cell).map((other) => cells[other]).find((region) => region >= 0));
-    open.forEach((cell, index) => (cells[cell] = heirs[index] ?? -1));
+    const heirs = open.map((cell) => heirOf(cell, grid, cells));
+    open.forEach((cell, index) => (cells[cell] = heirs[index]));
     open = open.filter((cell) => cells[cell] < 0);
   }
 }
 
-const inRowOf = (cell, width) => (other) => Math.floor(other / width) === Math.floor(cell / width);
+/** The region of the first neighbour that has one. */
+function heirOf(cell, grid, cells) {
+  let heir = -1;
+  forEachNeighbour(cell, grid, (other) => {
+    if (heir < 0) heir = cells[other];
+  });
+  return heir;
+}
 
 function checkPlayable(regions) {
-  const colours = [...new Set(regions.map((region) => region.colour))];
+  const colours = [...new Set(coloursOf(regions))];
   if (colours.length < 2 || colours.length > MOST_COLOURS) {
     throw new Error(`it has ${colours.length} colours`);
   }
@@ -79,4 +113,27 @@ function checkPlayable(regions) {
       throw new Error(`${hexColour(colour)} and ${hexColour(twin)} look alike`);
     }
   }
+}
+
+/**
+ * Holds the finished regions against the drawing once more: no region may join larger areas that the drawing
+ * separates, and no speck may stay apart from the larger area of its colour that only an outline cuts it off from.
+ */
+export function checkSeparations(regionGrid, regions) {
+  const { grid, patches: pieces } = findPatches(regionGrid);
+  const regionOf = (piece) => regions[piece.colour];
+  for (const region of regions) {
+    const areas = pieces.filter((piece) => regionOf(piece) === region && !isSpeck(piece)).length;
+    if (areas > 1) {
+      throw new Error(`a ${hexColour(region.colour)} region joins ${areas} areas that the drawing separates`);
+    }
+  }
+  const colours = pieces.map((piece) => regionOf(piece).colour);
+  const near = samePatchesNear(grid, colours, OUTLINE_WIDTH, (piece) => isSpeck(pieces[piece]));
+  pieces.forEach((piece, index) => {
+    const hosts = [...near[index]].filter((other) => !isSpeck(pieces[other])).map((other) => regionOf(pieces[other]));
+    if (isSpeck(piece) && hosts.length > 0 && !hosts.includes(regionOf(piece))) {
+      throw new Error(`a ${hexColour(regionOf(piece).colour)} sliver is cut off from its neighbour by only an outline`);
+    }
+  });
 }
