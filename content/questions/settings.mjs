@@ -7,8 +7,8 @@ export const databaseName = 'data_worldwide';
 
 // A player's saved copy is replaced only by a higher version: raise the first after changing a
 // setting, and both after changing a table.
-const settingsVersion = 1;
-const levelsVersion = 1;
+const settingsVersion = 2;
+const levelsVersion = 2;
 
 const socialServices = ['facebook', 'instagram', 'tiktok', 'youtube', 'whatsapp'];
 

@@ -6,6 +6,7 @@
 #include "whole_game/expert.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace pennaro {
 namespace {
@@ -144,6 +145,57 @@ TEST_P(EveryAnswer, GivesABoardThatCanBeSolved)
 }
 
 INSTANTIATE_TEST_SUITE_P(InLanguage, EveryAnswer, testing::Range(0, kLanguageCount));
+
+TEST(ShippedAnswers, NameTheCountryAsItsOwnPlayersWouldType)
+{
+    struct Answer {
+        GameLanguage language;
+        CategoryFlags category;
+        std::string english;
+        std::string_view typed;
+    };
+    const std::vector<Answer> answers{
+        {GameLanguage::german, CategoryFlags::countries, "CENTRAL AFRICAN REPUBLIC", "ZAR"},
+        {GameLanguage::polish, CategoryFlags::countries, "CENTRAL AFRICAN REPUBLIC", "RŚA"},
+        {GameLanguage::hebrew, CategoryFlags::countries, "CENTRAL AFRICAN REPUBLIC", "הרפובליקההמרכזאפריקאית"},
+        {GameLanguage::spanish, CategoryFlags::countries, "CENTRAL AFRICAN REPUBLIC", "REPÚBLICACENTROAFRICANA"},
+        {GameLanguage::indonesia, CategoryFlags::countries, "CENTRAL AFRICAN REPUBLIC", "REPUBLIKAFRIKATENGAH"},
+        {GameLanguage::polish, CategoryFlags::countries, "CAPE VERDE", "WYSPYZIELONEGOPRZYLĄDKA"},
+        {GameLanguage::spanish, CategoryFlags::capital, "GITEGA", "GITEGA"},
+    };
+    for (const Answer& answer : answers) {
+        SCOPED_TRACE(answer.typed);
+        QuizPlayer player;
+        player.language = answer.language;
+        player.content.UseLevels({{answer.category, {answer.english}}});
+        player.Launch();
+        player.OpenQuestion(answer.english);
+        player.Type(answer.typed);
+        EXPECT_TRUE(player.Question(answer.english).isDone);
+    }
+}
+
+TEST(ShippedAnswers, ReachAGameThatTheFirstReleaseSaved)
+{
+    QuizPlayer player;
+    player.language = GameLanguage::german;
+    player.content.UseLevels({{CategoryFlags::countries, {"CENTRAL AFRICAN REPUBLIC"}}});
+    const nlohmann::ordered_json shipped = player.content.Json();
+    auto& firstRelease = player.content.Json()["General"];
+    firstRelease["generalData"]["generalDBVersion"] = 1;
+    firstRelease["generalData"]["dbInfo"][0]["version"] = 1;
+    firstRelease["data_worldwide"]["questions_list"][0]["answers"]["de"] = "ZENTRALAFRIKA";
+    player.Launch();
+    player.OpenQuestion("CENTRAL AFRICAN REPUBLIC");
+    player.Type("ZEN");
+
+    player.content.Json() = shipped;
+    player.Relaunch();
+    player.OpenQuestion("CENTRAL AFRICAN REPUBLIC");
+    EXPECT_EQ(player.Tiles(), "___");
+    player.Type("ZAR");
+    EXPECT_TRUE(player.Question("CENTRAL AFRICAN REPUBLIC").isDone);
+}
 
 } // namespace
 } // namespace pennaro
