@@ -51,10 +51,11 @@ function measured({ numbers, count }, colours, depths, wholes) {
  */
 export function samePatchesNear(grid, colours, reach, counts) {
   const near = colours.map(() => new Set());
+  const isCounted = colours.map((_, number) => counts(number));
   const { width, height, cells } = grid;
   for (let cell = 0; cell < cells.length; cell++) {
     const own = cells[cell];
-    if (own < 0 || !counts(own) || !isOnEdge(cell, grid)) continue;
+    if (own < 0 || !isCounted[own] || !isOnEdge(cell, grid)) continue;
     const [x, y] = [cell % width, Math.floor(cell / width)];
     for (let row = Math.max(0, y - reach); row <= Math.min(height - 1, y + reach); row++) {
       for (let column = Math.max(0, x - reach); column <= Math.min(width - 1, x + reach); column++) {
