@@ -4,8 +4,6 @@
 #include "engine/text/display_order.h"
 #include "engine/widgets/text.h"
 
-#include <limits>
-
 namespace pennaro {
 
 /// A field that the player types into. It shows its content in the descendant named "text", and the one named
@@ -21,8 +19,6 @@ public:
     /// In characters, as is the limit.
     int Length() const { return static_cast<int>(content.size()); }
     int Limit() const { return limit; }
-    /// Typing stops at this many characters.
-    void SetLimit(int characters) { limit = characters; }
     /// Takes the keyboard, with the caret at the end.
     void Focus();
 
@@ -54,7 +50,7 @@ private:
 
     Handle<Text> text = Widget<Text>("text");
     Handle<Node> placeholder = node.Find("placeholder");
-    int limit = Value("limit", std::numeric_limits<int>::max());
+    int limit = Value<int>("limit");
     bool multiline = Value("multiline", false);
     bool alignedToStart = text->Alignment() == TextAlignment::left;
 

@@ -4,7 +4,6 @@
 #include "data/user_names_data.h"
 #include "meta/leaderboard/leader_board_screen.h"
 #include "meta/leaderboard/user_name_rules.h"
-#include "platform/studio_fields.h"
 #include "services/analytics/event_names.h"
 #include "services/analytics/events_manager.h"
 #include "shell/menu/main_menu_controller.h"
@@ -14,7 +13,6 @@ namespace pennaro {
 
 PopUpUserName::PopUpUserName(Binding& binding) : PopUp(binding)
 {
-    userNameText->SetLimit(StudioFields::kUserNameLength);
     OnClick("random", &PopUpUserName::GenerateRandomName);
     OnClick("ok", &PopUpUserName::OKButton);
 }

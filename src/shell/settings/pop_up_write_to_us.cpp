@@ -37,7 +37,6 @@ void Send(std::string_view message)
 
 PopUpWriteToUs::PopUpWriteToUs(Binding& binding) : PopUp(binding)
 {
-    inputField->SetLimit(StudioFields::kFeedbackLength);
     inputField->changed.Connect(*this, [this](const std::string&) { ShowLength(); });
     OnClick("ok", &PopUpWriteToUs::OkClick);
 }
