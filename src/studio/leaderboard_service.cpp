@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -76,56 +77,87 @@ json RowOf(const Score& score)
             {"metadata", score.metadata}};
 }
 
+bool IsUpdate(const json& request)
+{
+    return request.is_object() && request.value("requestType", json()) == "updateLeaderboardQuiz";
+}
+
+/// The answers as one array of JSON text, each request that has none, or whose answer would not fit, refused. Each
+/// starts out refused, so that the refusals always have their room: a body of the largest size holds so few requests
+/// that their refusals take less than the whole answer.
+std::string Fitted(const json& requests, const std::vector<json>& answers)
+{
+    std::vector<std::string> texts;
+    std::size_t length = 1;
+    for (std::size_t index = 0; index < requests.size(); ++index) {
+        texts.push_back(Refusal(requests[index], index < answers.size() ? kAnswerTooLong : kBatchTooLong).dump());
+        length += texts.back().size() + 1;
+    }
+    for (std::size_t index = 0; index < answers.size(); ++index) {
+        std::string answer = answers[index].dump();
+        const std::size_t others = length - texts[index].size();
+        if (others + answer.size() <= LeaderboardService::kLargestAnswer) {
+            length = others + answer.size();
+            texts[index] = std::move(answer);
+        }
+    }
+    return fmt::format("[{}]", fmt::join(texts, ","));
+}
+
 } // namespace
 
 std::string LeaderboardService::AnswerBatch(const json& requests)
 {
-    // Each request starts out refused, so that the refusals always have their room. A body of the largest size holds
-    // so few requests that their refusals take less than the whole answer.
-    std::vector<std::string> answers;
-    std::size_t length = 1;
-    for (std::size_t index = 0; index < requests.size(); ++index) {
-        answers.push_back(Refusal(requests[index], index < kLargestBatch ? kAnswerTooLong : kBatchTooLong).dump());
-        length += answers.back().size() + 1;
+    std::vector<json> answers(std::min(requests.size(), kLargestBatch));
+    // Read and checked before the writer's turn, which then has only the rows to write.
+    std::vector<ScoreToKeep> scores;
+    bool hasOthers = false;
+    for (std::size_t index = 0; index < answers.size(); ++index) {
+        if (IsUpdate(requests[index]))
+            answers[index] = Answer(requests[index], [&] { return Update(requests[index], scores); });
+        else
+            hasOthers = true;
     }
-    for (std::size_t index = 0; index < std::min(requests.size(), kLargestBatch); ++index) {
-        std::string answer = Answer(requests[index]).dump();
-        const std::size_t others = length - answers[index].size();
-        if (others + answer.size() <= kLargestAnswer) {
-            length = others + answer.size();
-            answers[index] = std::move(answer);
-        }
-    }
-    return fmt::format("[{}]", fmt::join(answers, ","));
+    if (!scores.empty())
+        store.Write([&scores](StoreConnection& writer) {
+            for (const ScoreToKeep& kept : scores)
+                writer.Keep(kept.type, kept.periodId, kept.score);
+        });
+    // After the writes, so that the lists show them.
+    if (hasOthers)
+        store.Read([&](const StoreConnection& reader) {
+            for (std::size_t index = 0; index < answers.size(); ++index)
+                if (!IsUpdate(requests[index]))
+                    answers[index] = Answer(requests[index], [&] { return Serve(requests[index], reader); });
+        });
+    return Fitted(requests, answers);
 }
 
-json LeaderboardService::Answer(const json& request)
+json LeaderboardService::Answer(const json& request, const std::function<json()>& serve)
 {
     json answer;
     try {
         answer.emplace("id", ReadText(request, "id", kLongestRequestId));
-        answer.emplace("data", Serve(request));
+        answer.emplace("data", serve());
     } catch (const BadRequest& mistake) {
         answer["errorId"] = mistake.what();
     }
     return answer;
 }
 
-json LeaderboardService::Serve(const json& request)
+json LeaderboardService::Serve(const json& request, const StoreConnection& scores) const
 {
     const std::string requestType = ReadText(request, "requestType");
     if (requestType == "getLeaderboardQuiz")
-        return List(request, std::nullopt);
+        return List(request, std::nullopt, scores);
     if (requestType == "getLocalLeaderboardQuiz")
-        return List(request, ReadCountry(request));
+        return List(request, ReadCountry(request), scores);
     if (requestType == "getLeaderboardIdService")
         return VerdictOnId(ReadText(request, "leaderboardId"), CurrentPeriodId(request));
-    if (requestType == "updateLeaderboardQuiz")
-        return Update(request);
     throw BadRequest("requestType is unknown");
 }
 
-json LeaderboardService::Update(const json& request)
+json LeaderboardService::Update(const json& request, std::vector<ScoreToKeep>& scores) const
 {
     const Score score{.userId = ReadUserId(request),
                       .stars = ReadCount(request, "amount"),
@@ -135,16 +167,17 @@ json LeaderboardService::Update(const json& request)
     const std::string heldId = ReadText(request, "leaderboardId");
     const std::string currentId = CurrentPeriodId(request);
     if (heldId == currentId)
-        store.Keep(ReadNumber(request, "type"), currentId, score);
+        scores.push_back({.type = ReadNumber(request, "type"), .periodId = currentId, .score = score});
     return VerdictOnId(heldId, currentId);
 }
 
-json LeaderboardService::List(const json& request, std::optional<std::string> country) const
+json LeaderboardService::List(const json& request, std::optional<std::string> country,
+                              const StoreConnection& scores) const
 {
     const Ranking ranking{CurrentPeriodId(request), std::move(country)};
-    const int place = store.PlaceOf(ReadUserId(request), ranking).value_or(kNoPlace);
+    const int place = scores.PlaceOf(ReadUserId(request), ranking).value_or(kNoPlace);
     json rows = json::array();
-    for (const Score& score : store.Best(ranking, kListLength))
+    for (const Score& score : scores.Best(ranking, kListLength))
         rows.push_back(RowOf(score));
     return {{"result", std::move(rows)}, {"userResult", std::to_string(place)}};
 }

@@ -1,17 +1,22 @@
 #pragma once
 
+#include "studio/store_connection.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pennaro {
 
 class StudioStore;
 
 /// Answers the requests of one leaderboard batch, all as of the same moment. Like the game, it writes numbers as text.
+/// A batch's scores are kept in one write, before its lists are read, so that the lists show them.
 class LeaderboardService {
 public:
     /// A game sends a batch at most once a second, which leaves it few requests to gather.
@@ -26,11 +31,21 @@ public:
     std::string AnswerBatch(const nlohmann::json& requests);
 
 private:
-    /// The request's "id" with "data", or with "errorId" for a bad request, which changes nothing.
-    nlohmann::json Answer(const nlohmann::json& request);
-    nlohmann::json Serve(const nlohmann::json& request);
-    nlohmann::json Update(const nlohmann::json& request);
-    nlohmann::json List(const nlohmann::json& request, std::optional<std::string> country) const;
+    struct ScoreToKeep {
+        int type = 0;
+        std::string periodId;
+        Score score;
+    };
+
+    /// The request's "id" with the "data" that `serve` gives, or with "errorId" for a bad request, which changes
+    /// nothing.
+    static nlohmann::json Answer(const nlohmann::json& request, const std::function<nlohmann::json()>& serve);
+    /// Any request but a score.
+    nlohmann::json Serve(const nlohmann::json& request, const StoreConnection& scores) const;
+    /// Adds the score to those to keep when it belongs to the current period.
+    nlohmann::json Update(const nlohmann::json& request, std::vector<ScoreToKeep>& scores) const;
+    nlohmann::json List(const nlohmann::json& request, std::optional<std::string> country,
+                        const StoreConnection& scores) const;
     std::string CurrentPeriodId(const nlohmann::json& request) const;
 
     StudioStore& store;

@@ -114,10 +114,13 @@ HttpResponse Studio::TakeFeedback(std::string_view id, std::string_view body, co
                             .database = RequestFields::ReadText(message, "Database", StudioFields::kDatabaseNameLength),
                             .text = RequestFields::ReadText(message, "Text", StudioFields::kFeedbackLength),
                             .sender = sender};
-    if (Store().MessagesFrom(sender) >= kMessagesPerSender || Store().Messages() >= kMostMessages)
-        return {.status = HttpStatus::kTooMany};
-    Store().Keep(feedback);
-    return Found("");
+    bool kept = false;
+    Store().Write([&](StoreConnection& writer) {
+        kept = writer.MessagesFrom(sender) < kMessagesPerSender && writer.Messages() < kMostMessages;
+        if (kept)
+            writer.Keep(feedback);
+    });
+    return kept ? Found("") : HttpResponse{.status = HttpStatus::kTooMany};
 }
 
 HttpResponse Studio::ServeBatch(std::string_view body)
@@ -128,15 +131,12 @@ HttpResponse Studio::ServeBatch(std::string_view body)
         throw BadRequest("requests is missing or not an array");
 
     LeaderboardService service(Store(), setup.clock.Now().unixSeconds);
-    std::string answers;
-    Store().Together([&] { answers = service.AnswerBatch(*requests); });
-    return Found(std::move(answers));
+    return Found(service.AnswerBatch(*requests));
 }
 
 StudioStore& Studio::Store()
 {
-    if (!store)
-        store = std::make_unique<StudioStore>(setup.databaseFile);
+    std::call_once(storeOpened, [this] { store = std::make_unique<StudioStore>(setup.databaseFile); });
     return *store;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ struct StudioSetup {
 ///     POST documents/WriteToUs/ID     a player's message
 ///     POST (the address itself)       a batch of leaderboard requests
 ///
-/// It needs no engine, touches no file until a request wants one, and serves one caller at a time.
+/// It needs no engine, touches no file until a request wants one, and serves many callers at once.
 class Studio {
 public:
     static constexpr std::size_t kLargestBody = std::size_t{64} * 1024;
@@ -58,6 +59,7 @@ private:
     StudioStore& Store();
 
     StudioSetup setup;
+    std::once_flag storeOpened;
     std::unique_ptr<StudioStore> store;
 };
 

@@ -98,7 +98,6 @@ void StudioServer::AddRoutes()
 
 void StudioServer::Relay(const HttpRequest& request, const std::string& sender, httplib::Response& response)
 {
-    const std::scoped_lock lock(studioInUse);
     HttpResponse answer = studio.Answer(request, sender);
     response.status = answer.status;
     response.body = std::move(answer.body);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "studio/turns.h"
-
 #include <memory>
 #include <string>
 #include <thread>
@@ -33,7 +31,6 @@ private:
     void Relay(const HttpRequest& request, const std::string& sender, httplib::Response& response);
 
     Studio& studio;
-    Turns studioInUse;
     std::unique_ptr<httplib::Server> server;
     int port;
     std::jthread listener;

@@ -1,15 +1,15 @@
 #include "studio/studio_store.h"
 
 #include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
-#include <SQLiteCpp/VariadicBind.h>
 #include <fmt/core.h>
 
 #include <array>
 
 namespace pennaro {
 namespace {
+
+constexpr const char* kInMemory = ":memory:";
 
 // The studio usually runs inside the game's frame, so it must not wait for the disk. With a write-ahead log only
 // checkpoints do, and a power cut costs the last few writes but never the file. An empty file has nothing to lose.
@@ -78,96 +78,48 @@ void Upgrade(SQLite::Database& database)
     upgrade.commit();
 }
 
-/// A statement whose "{0}" stands for the condition that a score belongs to the ranking, and "{1}" for its tally.
-SQLite::Statement Within(const Ranking& ranking, const SQLite::Database& database, std::string_view pattern)
-{
-    const char* condition = ranking.country ? "period = :period AND country = :country" : "period = :period";
-    const char* tally = ranking.country ? "country_tally" : "world_tally";
-    SQLite::Statement statement(database, fmt::format(fmt::runtime(pattern), condition, tally));
-    statement.bind(":period", ranking.periodId);
-    if (ranking.country)
-        statement.bind(":country", *ranking.country);
-    return statement;
-}
-
 } // namespace
 
 StudioStore::StudioStore(const std::string& file)
-    : database(std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE))
+    : file(file), writer(std::make_unique<StoreConnection>(file, StoreConnection::Access::write))
 {
-    database->exec(kSchema);
-    Upgrade(*database);
+    writer->Database().exec(kSchema);
+    Upgrade(writer->Database());
 }
 
 StudioStore::~StudioStore() = default;
 
-void StudioStore::Together(const std::function<void()>& work)
+void StudioStore::Read(const std::function<void(const StoreConnection&)>& work)
 {
-    SQLite::Transaction transaction(*database);
-    work();
-    transaction.commit();
+    if (file == kInMemory)
+        return Write(work);
+
+    std::unique_ptr<StoreConnection> reader = LendReader();
+    {
+        SQLite::Transaction snapshot(reader->Database());
+        work(*reader);
+        snapshot.commit();
+    }
+    GiveBack(std::move(reader));
 }
 
-void StudioStore::Keep(const Feedback& feedback)
+std::unique_ptr<StoreConnection> StudioStore::LendReader()
 {
-    SQLite::Statement statement(*database, "REPLACE INTO feedback VALUES (?, ?, ?, ?, ?)");
-    SQLite::bind(statement, feedback.sentAt, feedback.language, feedback.database, feedback.text, feedback.sender);
-    statement.exec();
+    {
+        const std::scoped_lock lock(lending);
+        if (!idleReaders.empty()) {
+            std::unique_ptr<StoreConnection> reader = std::move(idleReaders.back());
+            idleReaders.pop_back();
+            return reader;
+        }
+    }
+    return std::make_unique<StoreConnection>(file, StoreConnection::Access::read);
 }
 
-int StudioStore::MessagesFrom(const std::string& sender) const
+void StudioStore::GiveBack(std::unique_ptr<StoreConnection> reader)
 {
-    SQLite::Statement count(*database, "SELECT count(*) FROM feedback WHERE sender = ?");
-    count.bind(1, sender);
-    count.executeStep();
-    return count.getColumn(0).getInt();
-}
-
-int StudioStore::Messages() const
-{
-    return database->execAndGet("SELECT count(*) FROM feedback").getInt();
-}
-
-void StudioStore::Keep(int type, const std::string& periodId, const Score& score)
-{
-    SQLite::Statement statement(*database, R"(
-        INSERT INTO scores VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET
-            period = excluded.period, stars = excluded.stars, coins = excluded.coins, country = excluded.country,
-            metadata = excluded.metadata)");
-    SQLite::bind(statement, score.userId, type, periodId, score.stars, score.coins, score.country, score.metadata);
-    statement.exec();
-}
-
-std::vector<Score> StudioStore::Best(const Ranking& ranking, int count) const
-{
-    // The id settles a tie, here as in PlaceOf, so that a player's place is always their row's.
-    SQLite::Statement rows = Within(ranking, *database, R"(
-        SELECT user_id, stars, coins, country, metadata FROM scores WHERE {0}
-        ORDER BY stars DESC, coins DESC, user_id DESC LIMIT :count)");
-    rows.bind(":count", count);
-
-    std::vector<Score> best;
-    while (rows.executeStep())
-        best.push_back({.userId = rows.getColumn(0).getString(),
-                        .stars = rows.getColumn(1).getInt(),
-                        .coins = rows.getColumn(2).getInt(),
-                        .country = rows.getColumn(3).getString(),
-                        .metadata = rows.getColumn(4).getString()});
-    return best;
-}
-
-std::optional<int> StudioStore::PlaceOf(const std::string& userId, const Ranking& ranking) const
-{
-    // Only the players of the same stars are counted one by one. The player's own rows are found by their id first:
-    // left to choose, SQLite would look for them among the whole ranking.
-    SQLite::Statement place = Within(ranking, *database, R"(
-        WITH own AS MATERIALIZED (SELECT * FROM scores WHERE user_id = :user)
-        SELECT (SELECT coalesce(sum(players), 0) FROM {1} WHERE {0} AND stars > own.stars)
-             + (SELECT count(*) FROM scores
-                WHERE {0} AND stars = own.stars AND (coins, user_id) > (own.coins, own.user_id))
-        FROM own WHERE {0})");
-    place.bind(":user", userId);
-    return place.executeStep() ? std::optional(place.getColumn(0).getInt()) : std::nullopt;
+    const std::scoped_lock lock(lending);
+    idleReaders.push_back(std::move(reader));
 }
 
 } // namespace pennaro

@@ -1,64 +1,38 @@
 #pragma once
 
-#include <cstdint>
+#include "studio/group_commit.h"
+#include "studio/store_connection.h"
+
 #include <functional>
 #include <memory>
-#include <optional>
+#include <mutex>
 #include <string>
 #include <vector>
 
-namespace SQLite {
-class Database;
-}
-
 namespace pennaro {
 
-struct Feedback {
-    std::int64_t sentAt = 0;
-    std::string language;
-    std::string database;
-    std::string text;
-    /// The address that it came from; empty for the game in this process.
-    std::string sender;
-};
-
-struct Score {
-    std::string userId;
-    int stars = 0;
-    int coins = 0;
-    std::string country;
-    std::string metadata;
-};
-
-/// The players of one period, or only those of one country.
-struct Ranking {
-    std::string periodId;
-    std::optional<std::string> country;
-};
-
-/// What the studio remembers, in SQLite. Every operation throws on failure.
+/// What the studio remembers, in one SQLite file. Writes are made on one connection, one group at a time; reads run
+/// beside them and beside each other, each on a connection of its own, which is lent to one thread at a time. A
+/// database in memory cannot be shared between connections, so there reads are made among the writes.
 class StudioStore {
 public:
     explicit StudioStore(const std::string& file);
     ~StudioStore();
 
-    /// Keeps all that the work changes, or nothing when it throws, in a single write.
-    void Together(const std::function<void()>& work);
-
-    /// Replaces a message of the same second.
-    void Keep(const Feedback& feedback);
-    int MessagesFrom(const std::string& sender) const;
-    int Messages() const;
-    /// Replaces the player's score of this type, also one of an earlier period: the table never needs clearing out.
-    void Keep(int type, const std::string& periodId, const Score& score);
-
-    /// By stars, then by coins.
-    std::vector<Score> Best(const Ranking& ranking, int count) const;
-    /// Counted from 0; none for a player who is not in this ranking.
-    std::optional<int> PlaceOf(const std::string& userId, const Ranking& ranking) const;
+    /// Keeps all that the work changes, or nothing when it throws.
+    void Write(const GroupCommit::Work& work) { writes.Write(work); }
+    /// The work sees the store as one write left it, whatever is written meanwhile.
+    void Read(const std::function<void(const StoreConnection&)>& work);
 
 private:
-    std::unique_ptr<SQLite::Database> database;
+    std::unique_ptr<StoreConnection> LendReader();
+    void GiveBack(std::unique_ptr<StoreConnection> reader);
+
+    std::string file;
+    std::unique_ptr<StoreConnection> writer;
+    GroupCommit writes{*writer};
+    std::mutex lending;
+    std::vector<std::unique_ptr<StoreConnection>> idleReaders;
 };
 
 } // namespace pennaro

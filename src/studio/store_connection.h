@@ -1,0 +1,75 @@
+#pragma once
+
+#include <SQLiteCpp/Statement.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace SQLite {
+class Database;
+}
+
+namespace pennaro {
+
+struct Feedback {
+    std::int64_t sentAt = 0;
+    std::string language;
+    std::string database;
+    std::string text;
+    /// The address that it came from; empty for the game in this process.
+    std::string sender;
+};
+
+struct Score {
+    std::string userId;
+    int stars = 0;
+    int coins = 0;
+    std::string country;
+    std::string metadata;
+};
+
+/// The players of one period, or only those of one country.
+struct Ranking {
+    std::string periodId;
+    std::optional<std::string> country;
+};
+
+/// One connection to the studio's file, for one thread at a time. It prepares each of its statements once: preparing
+/// the ranking's queries took longer than running them. Every operation throws on failure.
+class StoreConnection {
+public:
+    enum class Access { read, write };
+
+    StoreConnection(const std::string& file, Access access);
+    ~StoreConnection();
+
+    SQLite::Database& Database() { return *database; }
+
+    /// Replaces a message of the same second.
+    void Keep(const Feedback& feedback);
+    int MessagesFrom(const std::string& sender) const;
+    int Messages() const;
+    /// Replaces the player's score of this type, also one of an earlier period: the table never needs clearing out.
+    void Keep(int type, const std::string& periodId, const Score& score);
+
+    /// By stars, then by coins.
+    std::vector<Score> Best(const Ranking& ranking, int count) const;
+    /// Counted from 0; none for a player who is not in this ranking.
+    std::optional<int> PlaceOf(const std::string& userId, const Ranking& ranking) const;
+
+private:
+    /// Ready to be bound and run again.
+    SQLite::Statement& Prepared(const std::string& query) const;
+    /// The query whose "{0}" stands for the condition that a score belongs to the ranking, and "{1}" for its tally.
+    SQLite::Statement& Within(const Ranking& ranking, std::string_view pattern) const;
+
+    std::unique_ptr<SQLite::Database> database;
+    mutable std::unordered_map<std::string, SQLite::Statement> statements;
+};
+
+} // namespace pennaro
