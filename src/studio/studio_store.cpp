@@ -85,6 +85,8 @@ StudioStore::StudioStore(const std::string& file)
 {
     writer->Database().exec(kSchema);
     Upgrade(writer->Database());
+    if (file != kInMemory)
+        checkpoints = std::make_unique<Checkpoints>(file, writer->Database());
 }
 
 StudioStore::~StudioStore() = default;

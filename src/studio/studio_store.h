@@ -1,5 +1,6 @@
 #pragma once
 
+#include "studio/checkpoints.h"
 #include "studio/group_commit.h"
 #include "studio/store_connection.h"
 
@@ -29,6 +30,8 @@ private:
     void GiveBack(std::unique_ptr<StoreConnection> reader);
 
     std::string file;
+    /// None in memory, where there is no log.
+    std::unique_ptr<Checkpoints> checkpoints;
     std::unique_ptr<StoreConnection> writer;
     GroupCommit writes{*writer};
     std::mutex lending;
