@@ -66,6 +66,7 @@ Engine::~Engine()
 
 void Engine::Update(float seconds)
 {
+    ++frameNumber;
     if (!IsInBackground())
         Advance(std::min(seconds, kLongestFrame));
     // Input comes after the clock has moved, so that what a tap starts never begins with the time slept before it.
@@ -106,10 +107,22 @@ void Engine::Draw(Painter& painter)
 
 void Engine::Paint(Painter& painter)
 {
-    for (const Placement& placement : PlaceShownNodes(Canvas(), PlacementUse::drawing))
-        if (placement.tint.a > 0)
-            for (const auto& component : placement.node->Components())
-                component->Draw(painter, placement);
+    std::vector<const Node*> drawnWhole;
+    const auto isDrawnWhole = [&drawnWhole](const Node* node) {
+        for (; node; node = node->Parent())
+            if (std::ranges::find(drawnWhole, node) != drawnWhole.end())
+                return true;
+        return false;
+    };
+    for (const Placement& placement : PlaceShownNodes(Canvas(), PlacementUse::drawing)) {
+        if (placement.tint.a <= 0 || (!drawnWhole.empty() && isDrawnWhole(placement.node)))
+            continue;
+        for (const auto& component : placement.node->Components()) {
+            component->Draw(painter, placement);
+            if (component->DrawsChildren())
+                drawnWhole.push_back(placement.node);
+        }
+    }
 }
 
 void Engine::EndFrame()

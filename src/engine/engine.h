@@ -63,6 +63,8 @@ public:
     /// Game seconds since the start; they stand still in the background.
     double Time() const { return time; }
     float FrameDuration() const { return frameDuration; }
+    /// How many frames have been updated.
+    std::uint64_t FrameNumber() const { return frameNumber; }
 
     Node& Canvas() const;
     Screen& Display() const;
@@ -83,6 +85,7 @@ private:
     double fixedTime = 0;
     double wakeTime = 0;
     float frameDuration = 0;
+    std::uint64_t frameNumber = 0;
     unsigned absences = 0;
     bool needsLayout = true;
     bool needsRedraw = true;

@@ -188,6 +188,33 @@ TEST_F(Drawing, OnlyWhatChangedIsDrawnAgainYetTheWholeScreenIsRight)
     EXPECT_EQ(Read(canvas.Pixels()), Read(CaptureScreen()));
 }
 
+TEST_F(Drawing, AGroupTurnedAsOnePictureShowsWhatItsTurnedPartsWould)
+{
+    Build(R"(<Fill size="6 4" color="#0000FF"/>)");
+    Node& group = Build(R"(<DrawnAsOne size="4"><Image sprite="art/quarters" size="4"/>
+                               <Fill size="1" at="0.5 0.5" color="#FFFFFF"/></DrawnAsOne>)");
+    const float turns[] = {90, 180, 270, 0, 90};
+    // Drawn a frame apart, a group counts as at rest, and its parts are drawn one by one.
+    std::vector<Rows> parts;
+    for (const float degrees : turns) {
+        group.SetRotation(degrees);
+        Frame();
+        Frame();
+        parts.push_back(Read(CaptureScreen()));
+    }
+    OffscreenCanvas canvas({6, 4});
+    std::size_t bytesOnceTurning = 0;
+    for (std::size_t index = 0; index < std::size(turns); ++index) {
+        group.SetRotation(turns[index]);
+        Frame();
+        canvas.Paint();
+        EXPECT_EQ(Read(canvas.Pixels()), parts[index]) << turns[index];
+        if (index == 1)
+            bytesOnceTurning = canvas.UsedPainter().TextureBytes();
+    }
+    EXPECT_EQ(canvas.UsedPainter().TextureBytes(), bytesOnceTurning);
+}
+
 TEST_F(Drawing, PicturesMadeOnAnotherThreadArriveAsTheyWouldHaveBeenDrawn)
 {
     OffscreenCanvas canvas({6, 4});

@@ -30,6 +30,13 @@ void OffscreenCanvas::Paint()
     painter.EndFrame();
 }
 
+void OffscreenCanvas::Paint(const Transform& toPixels, const std::function<void(Painter&)>& draw)
+{
+    painter.BeginFrame({static_cast<float>(surface->w), static_cast<float>(surface->h)}, toPixels);
+    draw(painter);
+    painter.EndFrame();
+}
+
 void OffscreenCanvas::Present()
 {
     painter.DrawFrame(TheEngine());

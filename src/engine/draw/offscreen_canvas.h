@@ -13,6 +13,8 @@ public:
     void Paint();
     /// Paints it as the frame's drawing, as a window does.
     void Present();
+    /// Paints what `draw` draws, in coordinates that `toPixels` leads to the pixels, y down.
+    void Paint(const Transform& toPixels, const std::function<void(Painter&)>& draw);
     Picture Pixels() const;
     const SdlPainter& UsedPainter() const { return painter; }
     /// As the window does, see SdlPainter::PrepareElsewhere.

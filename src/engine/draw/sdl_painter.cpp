@@ -144,11 +144,17 @@ void SdlPainter::DrawFrame(Engine& engine)
 
 void SdlPainter::BeginFrame(const Screen& screen)
 {
+    const Vec2 pixelSize = screen.PixelSize();
+    BeginFrame(pixelSize, Transform::From({0, pixelSize.y}, {1, -1}, 0) * screen.CanvasToScreen());
+}
+
+void SdlPainter::BeginFrame(Vec2 pixelSize, const Transform& toPixels)
+{
     // A new size changes every texture, and a window that is being resized must not flicker.
-    const bool mustBeWhole = use == Use::still || screenSize != screen.PixelSize();
+    const bool mustBeWhole = use == Use::still || screenSize != pixelSize;
     secondsLeft = mustBeWhole ? std::numeric_limits<double>::infinity() : kSecondsForTextures;
-    screenSize = screen.PixelSize();
-    canvasToPixels = Transform::From({0, screenSize.y}, {1, -1}, 0) * screen.CanvasToScreen();
+    screenSize = pixelSize;
+    canvasToPixels = toPixels;
     isUnfinished = false;
     hasMadeTextures = false;
     blender = SoftwareBlender::For(renderer, offscreen);

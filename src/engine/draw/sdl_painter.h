@@ -38,6 +38,8 @@ public:
     void DrawFrame(Engine& engine);
 
     void BeginFrame(const Screen& screen);
+    /// Begins a frame on pixels of this size, to which `toPixels` leads from the coordinates that things are drawn in.
+    void BeginFrame(Vec2 pixelSize, const Transform& toPixels);
     void Draw(const Artwork& artwork, const Rect& area, const Placement& placement) override;
     void Fill(Color color, const Rect& area, const Placement& placement) override;
     void EndFrame();

@@ -32,6 +32,8 @@ public:
     /// Lays out its node or that node's children. Called on the children first, and only after something has changed.
     virtual void Arrange() {}
     virtual void Draw(Painter&, const Placement&) {}
+    /// Whether its last Draw drew the nodes below it too, which the engine then leaves out.
+    virtual bool DrawsChildren() const { return false; }
     /// Whether it takes taps, or narrows those of its node to a part of the rectangle.
     virtual bool TakesTaps() const { return false; }
     virtual bool Covers(Vec2 /*localPoint*/) const { return true; }

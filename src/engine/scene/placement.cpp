@@ -33,15 +33,30 @@ struct Walk {
     }
 };
 
+std::vector<Placement> SortedByOrder(std::vector<Placement> placements)
+{
+    if (!std::ranges::is_sorted(placements, {}, &Placement::sortOrder))
+        std::ranges::stable_sort(placements, {}, &Placement::sortOrder);
+    return placements;
+}
+
 } // namespace
 
 std::vector<Placement> PlaceShownNodes(Node& root, PlacementUse use)
 {
     Walk walk{use, root.Bounds(), {}};
     walk.Place(root, {.clip = walk.screen});
-    if (!std::ranges::is_sorted(walk.placements, {}, &Placement::sortOrder))
-        std::ranges::stable_sort(walk.placements, {}, &Placement::sortOrder);
-    return std::move(walk.placements);
+    return SortedByOrder(std::move(walk.placements));
+}
+
+std::vector<Placement> PlaceShownChildren(Node& root, PlacementUse use)
+{
+    Walk walk{use, root.Bounds(), {}};
+    const Placement origin{.node = &root, .bounds = root.Bounds(), .clip = walk.screen};
+    for (int index = 0; index < root.ChildCount(); ++index)
+        if (root.Child(index).IsActive())
+            walk.Place(root.Child(index), origin);
+    return SortedByOrder(std::move(walk.placements));
 }
 
 void ArrangeTree(Node& node)

@@ -29,6 +29,9 @@ enum class PlacementUse { drawing, hitTesting };
 /// Every shown node under the root, from the bottom-most to the topmost.
 std::vector<Placement> PlaceShownNodes(Node& root, PlacementUse use);
 
+/// Every shown node below the root, placed in the root's own coordinates and clipped to its rectangle.
+std::vector<Placement> PlaceShownChildren(Node& root, PlacementUse use);
+
 /// Lets the shown components of a subtree lay themselves out, the innermost first.
 void ArrangeTree(Node& node);
 

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/markup/component_types.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/drawn_as_one.h"
 #include "engine/widgets/fill.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/image.h"
@@ -27,6 +28,7 @@ void AddWidgetTypes()
     ComponentTypes::Add<RowLayout>("Row");
     ComponentTypes::Add<ScrollView>("ScrollView");
     ComponentTypes::Add<Trigger>("Trigger");
+    ComponentTypes::Add<DrawnAsOne>("DrawnAsOne");
     ComponentTypes::Add<Fill>("Fill");
     ComponentTypes::Add<Image>("Image");
 }
