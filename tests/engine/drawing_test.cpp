@@ -215,6 +215,26 @@ TEST_F(Drawing, AGroupTurnedAsOnePictureShowsWhatItsTurnedPartsWould)
     EXPECT_EQ(canvas.UsedPainter().TextureBytes(), bytesOnceTurning);
 }
 
+TEST_F(Drawing, AGroupIsMadeAsOnePictureOnAnotherThreadBeforeItTurns)
+{
+    Build(R"(<Fill size="6 4" color="#0000FF"/>)");
+    Node& group = Build(R"(<DrawnAsOne size="4"><Image sprite="art/quarters" size="4"/></DrawnAsOne>)");
+    OffscreenCanvas canvas({6, 4});
+    canvas.PrepareElsewhere();
+    FrameUntilSharp(canvas, [&] {
+        Frame();
+        canvas.Paint();
+    });
+    const std::size_t bytesAtRest = canvas.UsedPainter().TextureBytes();
+    for (const float degrees : {90.0f, 180.0f}) {
+        group.SetRotation(degrees);
+        Frame();
+        canvas.Paint();
+    }
+    EXPECT_EQ(canvas.UsedPainter().TextureBytes(), bytesAtRest);
+    EXPECT_EQ(Read(canvas.Pixels()), Rows({"BBBBBB", "BBBBBB", "BGGRRB", "BGGRRB"}));
+}
+
 TEST_F(Drawing, PicturesMadeOnAnotherThreadArriveAsTheyWouldHaveBeenDrawn)
 {
     OffscreenCanvas canvas({6, 4});

@@ -25,6 +25,12 @@ public:
 
     virtual void Draw(const Artwork& artwork, const Rect& area, const Placement& placement) = 0;
     virtual void Fill(Color color, const Rect& area, const Placement& placement) = 0;
+    /// Has what drawing the artwork there would take made ahead, where it keeps such things, and tells whether it is
+    /// ready to be drawn at once.
+    virtual bool Prepare(const Artwork& /*artwork*/, const Rect& /*area*/, const Placement& /*placement*/)
+    {
+        return false;
+    }
 };
 
 } // namespace pennaro

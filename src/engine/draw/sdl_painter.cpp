@@ -208,6 +208,25 @@ void SdlPainter::Draw(const Artwork& artwork, const Rect& area, const Placement&
         Record(standIn, quad, tint, clip);
 }
 
+bool SdlPainter::Prepare(const Artwork& artwork, const Rect& area, const Placement& placement)
+{
+    const Vec2 size = Quad(area, canvasToPixels * placement.transform).size;
+    if (textures.Find(TextureKey(artwork, size, placement.tint)))
+        return true;
+    if (use == Use::still)
+        return false;
+    const bool isReady = CanAfford(size) && TextureOf(artwork, size, placement.tint);
+    // Frames go on until it is ready.
+    isUnfinished = isUnfinished || !isReady;
+    return isReady;
+}
+
+std::pair<int, int> SdlPainter::TexturePixels(const Rect& area, const Transform& toPixels)
+{
+    const auto [width, height] = TextureSize(Quad(area, toPixels).size);
+    return {width, height};
+}
+
 void SdlPainter::Fill(Color color, const Rect& area, const Placement& placement)
 {
     const Quad quad(area, canvasToPixels * placement.transform);

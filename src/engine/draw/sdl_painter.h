@@ -4,6 +4,8 @@
 #include "engine/draw/software_blender.h"
 #include "engine/draw/texture_cache.h"
 
+#include <utility>
+
 namespace pennaro {
 
 class Engine;
@@ -42,7 +44,12 @@ public:
     void BeginFrame(Vec2 pixelSize, const Transform& toPixels);
     void Draw(const Artwork& artwork, const Rect& area, const Placement& placement) override;
     void Fill(Color color, const Rect& area, const Placement& placement) override;
+    /// A still picture makes nothing ahead, as it has no later frame to use it in.
+    bool Prepare(const Artwork& artwork, const Rect& area, const Placement& placement) override;
     void EndFrame();
+
+    /// The size of the texture that an area is drawn from, where `toPixels` leads from its coordinates.
+    static std::pair<int, int> TexturePixels(const Rect& area, const Transform& toPixels);
 
     /// Whether the last frame held a stand-in or left something out, which a further frame would mend.
     bool CanSharpen() const { return isUnfinished; }

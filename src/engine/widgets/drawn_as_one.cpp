@@ -12,27 +12,54 @@
 namespace pennaro {
 namespace {
 
+/// One thing that a part drew: artwork, or without it a fill of the colour.
+struct Part {
+    std::optional<Artwork> artwork;
+    Color color;
+    Rect area;
+    Placement placement;
+};
+
+/// Leads from the group's coordinates to the pixels of its picture, y down.
+Transform ToPixels(const Rect& area, Vec2 pixels)
+{
+    const Vec2 scale = pixels / area.Size();
+    return Transform::From({-area.min.x * scale.x, area.max.y * scale.y}, {scale.x, -scale.y}, 0);
+}
+
 /// What the parts drew, to be drawn again on the picture of them all.
 class Recording : public Painter {
 public:
     void Draw(const Artwork& artwork, const Rect& area, const Placement& placement) override
     {
         Note(artwork.key, area, placement);
-        steps.push_back([=](Painter& painter) { painter.Draw(artwork, area, placement); });
+        parts.push_back({artwork, {}, area, placement});
     }
 
     void Fill(Color color, const Rect& area, const Placement& placement) override
     {
         Note(Fingerprint(color.r, color.g, color.b, color.a), area, placement);
-        steps.push_back([=](Painter& painter) { painter.Fill(color, area, placement); });
+        parts.push_back({std::nullopt, color, area, placement});
     }
 
-    void Replay(Painter& painter) const
+    /// The parts, with artwork that another thread can draw at the sizes that `toPixels` gives them.
+    std::vector<Part> Anywhere(const Transform& toPixels) const
     {
-        for (const auto& step : steps)
-            step(painter);
+        std::vector<Part> made = parts;
+        for (Part& part : made)
+            if (part.artwork) {
+                const auto [width, height] = SdlPainter::TexturePixels(part.area, toPixels * part.placement.transform);
+                // Artwork that can only be made here is made now; the rest is left to the other thread.
+                std::function<Picture()> work = part.artwork->renderAnywhere
+                                                    ? part.artwork->renderAnywhere(width, height)
+                                                    : [made = part.artwork->render(width, height)] { return made; };
+                part.artwork =
+                    Artwork{.key = part.artwork->key, .render = [work = std::move(work)](int, int) { return work(); }};
+            }
+        return made;
     }
 
+    const std::vector<Part>& Parts() const { return parts; }
     /// Equal keys promise equal pictures.
     std::uint64_t key = 0;
 
@@ -45,17 +72,20 @@ private:
                           at.clip.min.x, at.clip.min.y, at.clip.max.x, at.clip.max.y);
     }
 
-    std::vector<std::function<void(Painter&)>> steps;
+    std::vector<Part> parts;
 };
 
-/// The pixels of the recording on an opaque background of this colour.
-Picture PaintOver(OffscreenCanvas& canvas, const Recording& recording, const Rect& area, Color background, Vec2 pixels)
+/// The pixels of the parts on an opaque background of this colour.
+Picture PaintOver(OffscreenCanvas& canvas, const std::vector<Part>& parts, const Rect& area, Color background,
+                  Vec2 pixels)
 {
-    const Vec2 scale = pixels / area.Size();
-    const Transform toPixels = Transform::From({-area.min.x * scale.x, area.max.y * scale.y}, {scale.x, -scale.y}, 0);
-    canvas.Paint(toPixels, [&](Painter& painter) {
+    canvas.Paint(ToPixels(area, pixels), [&](Painter& painter) {
         painter.Fill(background, area, {.bounds = area, .clip = area});
-        recording.Replay(painter);
+        for (const Part& part : parts)
+            if (part.artwork)
+                painter.Draw(*part.artwork, part.area, part.placement);
+            else
+                painter.Fill(part.color, part.area, part.placement);
     });
     return canvas.Pixels();
 }
@@ -84,6 +114,14 @@ Picture Unblend(const Picture& overBlack, const Picture& overWhite)
     return picture;
 }
 
+Picture PictureOf(const std::vector<Part>& parts, const Rect& area, int width, int height)
+{
+    const Vec2 pixels{static_cast<float>(width), static_cast<float>(height)};
+    OffscreenCanvas canvas(pixels, SdlPainter::Use::still);
+    const Picture overBlack = PaintOver(canvas, parts, area, Color{0, 0, 0, 1}, pixels);
+    return Unblend(overBlack, PaintOver(canvas, parts, area, kWhite, pixels));
+}
+
 } // namespace
 
 void DrawnAsOne::Draw(Painter& painter, const Placement& placement)
@@ -94,24 +132,35 @@ void DrawnAsOne::Draw(Painter& painter, const Placement& placement)
     if (frame != drawnInFrame) {
         const std::pair shownAxes{placement.transform.xAxis, placement.transform.yAxis};
         const bool wasDrawnJustBefore = std::exchange(drawnInFrame, frame) + 1 == frame;
-        isTurning = std::exchange(axes, shownAxes) != shownAxes && wasDrawnJustBefore && !area.IsEmpty();
+        isTurning = std::exchange(axes, shownAxes) != shownAxes && wasDrawnJustBefore;
     }
-    if (!isTurning)
+    if (area.IsEmpty()) {
+        isTurning = false;
         return;
-    // Once it stops, the next frame draws its parts sharp.
-    TheEngine().MarkChanged();
+    }
     Recording recording;
     for (const Placement& part : PlaceShownChildren(node, PlacementUse::drawing))
         if (part.tint.a > 0)
             for (const auto& component : part.node->Components())
                 component->Draw(recording, part);
-    const auto render = [&recording, &area](int width, int height) {
-        const Vec2 pixels{static_cast<float>(width), static_cast<float>(height)};
-        OffscreenCanvas canvas(pixels, SdlPainter::Use::still);
-        const Picture overBlack = PaintOver(canvas, recording, area, Color{0, 0, 0, 1}, pixels);
-        return Unblend(overBlack, PaintOver(canvas, recording, area, kWhite, pixels));
+    const Artwork whole{
+        .key = Fingerprint(recording.key, area.Size().x, area.Size().y),
+        .render = [&](int width, int height) { return PictureOf(recording.Parts(), area, width, height); },
+        .renderAnywhere =
+            [&](int width, int height) {
+                const Vec2 pixels{static_cast<float>(width), static_cast<float>(height)};
+                return [parts = recording.Anywhere(ToPixels(area, pixels)), area, width, height] {
+                    return PictureOf(parts, area, width, height);
+                };
+            },
     };
-    painter.Draw({.key = Fingerprint(recording.key, area.Size().x, area.Size().y), .render = render}, area, placement);
+    // Made while it rests, the picture is there when it starts to turn; until then its parts are turned.
+    isTurning = painter.Prepare(whole, area, placement) && isTurning;
+    if (!isTurning)
+        return;
+    painter.Draw(whole, area, placement);
+    // Once it stops, the next frame draws its parts sharp.
+    TheEngine().MarkChanged();
 }
 
 } // namespace pennaro
