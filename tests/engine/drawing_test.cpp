@@ -146,7 +146,7 @@ TEST_F(Drawing, EveryOneOfACrowdOfNewPicturesArrives)
     for (int count = 1; count <= kPictures; ++count)
         Build(R"(<Image size="6 4"/>)")
             .Get<Image>()
-            ->SetSprite(Sprite::FromPicture(count < kPictures ? large->Pixels() : Drawn({"R"})));
+            ->SetSprite(Sprite::FromPicture(count < kPictures ? *large->Pixels() : Drawn({"R"})));
 
     for (int frame = 0; frame == 0 || canvas.UsedPainter().CanSharpen(); ++frame) {
         ASSERT_LE(frame, kPictures);

@@ -18,7 +18,7 @@ TEST_F(Tour, StoreOtherGames)
     player.content.Set("ourGames",
                        OurGamesSetting({PromotedGameSetting("belomi", 1), PromotedGameSetting("cavuno", 2)}));
     player.Launch();
-    const std::string icon = EncodePng(Sprite("art/dice", {}).Pixels());
+    const std::string icon = EncodePng(*Sprite("art/dice", {}).Pixels());
     player.platform.http.Answer("belomi.png", {.status = 200, .body = icon});
     player.Tap("topBar/coins");
     player.Wait(0.5s);

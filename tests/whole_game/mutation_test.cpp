@@ -159,7 +159,7 @@ private:
         player.platform.http.server = [this](const HttpRequest& request) {
             HttpResponse response = player.studio->Answer(request);
             if (request.url.ends_with(".png"))
-                response = {.status = 200, .body = EncodePng(Sprite("art/dice", {}).Pixels())};
+                response = {.status = 200, .body = EncodePng(*Sprite("art/dice", {}).Pixels())};
             // Some stay whole, or the game would never get as far as the later requests.
             if (mutator.Roll(2) == 0)
                 response.body = mutator.Mutate(response.body);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ struct Picture {
     int height = 0;
     std::vector<std::uint32_t> pixels;
 };
+
+/// Pixels that several owners, on any thread, read and none changes.
+using SharedPicture = std::shared_ptr<const Picture>;
 
 /// Readies the decoders, before pictures are decoded on more than one thread.
 void PrepareDecoders();

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
 #include "engine/resources/asset_files.h"
+#include "engine/resources/decoded_pictures.h"
 #include "engine/resources/resources.h"
 
 #include <SDL_endian.h>
@@ -11,55 +12,37 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <list>
 
 namespace pennaro {
 namespace {
 
 ProcessState<std::uint64_t> spritesFromPixels;
 
-/// The pictures that were decoded last. A screen shows the same slab or coin at many sizes and in many tints, and
-/// what pops in is rendered again once it rests.
-class RecentPictures {
-public:
-    const Picture* Find(std::uint64_t key)
-    {
-        const auto found = std::ranges::find(entries, key, &Entry::key);
-        if (found == entries.end())
-            return nullptr;
-        entries.splice(entries.begin(), entries, found);
-        return &found->picture;
-    }
+/// Shared with the picture thread, which may still be decoding when the game ends.
+ProcessState<std::shared_ptr<DecodedPictures>> decodedPictures;
 
-    const Picture& Add(std::uint64_t key, Picture picture)
-    {
-        pixelCount += picture.pixels.size();
-        for (; pixelCount > kMostPixels && !entries.empty(); entries.pop_back())
-            pixelCount -= entries.back().picture.pixels.size();
-        return entries.emplace_front(Entry{key, std::move(picture)}).picture;
-    }
-
-private:
-    // Enough for the menu and the question screen, between which a player goes back and forth. The wheel's large
-    // pictures as well would hold more memory at rest than the game may take.
-    static constexpr std::size_t kMostPixels = 2'000'000;
-
-    struct Entry {
-        std::uint64_t key;
-        Picture picture;
-    };
-
-    /// The one used last comes first.
-    std::list<Entry> entries;
-    std::size_t pixelCount = 0;
-};
-
-ProcessState<RecentPictures> recentPictures;
+const std::shared_ptr<DecodedPictures>& Decoded()
+{
+    if (!*decodedPictures)
+        *decodedPictures = std::make_shared<DecodedPictures>();
+    return *decodedPictures;
+}
 
 /// What stands for a picture that cannot be read: one clear pixel.
-Picture UnreadablePicture()
+const SharedPicture& UnreadablePicture()
 {
-    return {1, 1, {0}};
+    static const SharedPicture unreadable = std::make_shared<const Picture>(Picture{1, 1, {0}});
+    return unreadable;
+}
+
+/// Null when the file cannot be read. It needs nothing of the engine, so any thread can call it.
+SharedPicture DecodeOnce(DecodedPictures& pictures, std::uint64_t key, const std::filesystem::path& file)
+{
+    if (SharedPicture known = pictures.Find(key))
+        return known;
+    std::optional<Picture> decoded =
+        DecodePicture(AssetFiles::ReadFrom({file.parent_path().string()}, file.filename().string()).value_or(""));
+    return decoded ? pictures.Add(key, std::make_shared<const Picture>(std::move(*decoded))) : nullptr;
 }
 
 /// Reads the size from the head of a PNG file, which is far cheaper than decoding it.
@@ -93,31 +76,32 @@ SpriteRef Sprite::FromPicture(Picture picture)
 Vec2 Sprite::Size() const
 {
     if (!size)
-        size = SizeOfPng(AssetFiles::Find(resourcePath + ".png").value_or(""));
+        size = SizeOfPng(File());
     return *size;
 }
 
-Picture Sprite::Pixels() const
+std::string Sprite::File() const
+{
+    return AssetFiles::Find(resourcePath + ".png").value_or("");
+}
+
+SharedPicture Sprite::Pixels() const
 {
     if (heldPixels)
-        return *heldPixels;
-    if (const Picture* recent = recentPictures->Find(key))
-        return *recent;
-    if (auto decoded = DecodePicture(AssetFiles::Read(resourcePath + ".png").value_or("")))
-        return recentPictures->Add(key, std::move(*decoded));
+        return heldPixels;
+    if (SharedPicture picture = DecodeOnce(*Decoded(), key, File()))
+        return picture;
     Log::Error("The picture {} cannot be read", resourcePath);
     return UnreadablePicture();
 }
 
-std::function<Picture()> Sprite::PixelsAnywhere() const
+std::function<SharedPicture()> Sprite::PixelsAnywhere() const
 {
     if (heldPixels)
-        return [pixels = heldPixels] { return *pixels; };
-    if (const Picture* recent = recentPictures->Find(key))
-        return [pixels = *recent] { return pixels; };
-    const std::filesystem::path file = AssetFiles::Find(resourcePath + ".png").value_or("");
-    return [folder = file.parent_path().string(), name = file.filename().string()] {
-        return DecodePicture(AssetFiles::ReadFrom({folder}, name).value_or("")).value_or(UnreadablePicture());
+        return [pixels = heldPixels] { return pixels; };
+    return [pictures = Decoded(), key = key, file = File()] {
+        SharedPicture picture = DecodeOnce(*pictures, key, file);
+        return picture ? picture : UnreadablePicture();
     };
 }
 

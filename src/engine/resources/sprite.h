@@ -28,13 +28,16 @@ public:
 
     /// In pixels.
     Vec2 Size() const;
-    Picture Pixels() const;
+    SharedPicture Pixels() const;
     /// Gives the same pixels on any thread. It reads and decodes them there when they are not decoded yet.
-    std::function<Picture()> PixelsAnywhere() const;
+    std::function<SharedPicture()> PixelsAnywhere() const;
 
 private:
+    /// The PNG file that ships with the game; empty when there is none.
+    std::string File() const;
+
     std::string resourcePath;
-    std::shared_ptr<const Picture> heldPixels;
+    SharedPicture heldPixels;
     std::uint64_t key;
     Margins border;
     mutable std::optional<Vec2> size;

@@ -28,11 +28,11 @@ Artwork ArtworkOf(const Sprite& sprite, Vec2 size)
         return Slicing{sprite.Border(), ShownBorder(sprite.Border(), size, pixels)};
     };
     const auto render = [&sprite, slicing](int width, int height) {
-        return Resample(sprite.Pixels(), width, height, slicing(width, height));
+        return Resample(*sprite.Pixels(), width, height, slicing(width, height));
     };
     const auto renderAnywhere = [&sprite, slicing](int width, int height) {
         return [pixels = sprite.PixelsAnywhere(), width, height, shown = slicing(width, height)] {
-            return Resample(pixels(), width, height, shown);
+            return Resample(*pixels(), width, height, shown);
         };
     };
     return {Fingerprint(sprite.Key(), static_cast<int>(shape.x), static_cast<int>(shape.y)), render, renderAnywhere};
@@ -95,9 +95,9 @@ bool Image::Covers(Vec2 localPoint) const
 float Image::AlphaAt(Vec2 share) const
 {
     if (alphas.empty()) {
-        const Picture picture = sprite->Pixels();
-        alphas.resize(picture.pixels.size());
-        std::ranges::transform(picture.pixels, alphas.begin(), [](std::uint32_t pixel) { return pixel >> 24; });
+        const SharedPicture picture = sprite->Pixels();
+        alphas.resize(picture->pixels.size());
+        std::ranges::transform(picture->pixels, alphas.begin(), [](std::uint32_t pixel) { return pixel >> 24; });
     }
     const Vec2 size = sprite->Size();
     const auto column = static_cast<std::size_t>(std::min(share.x * size.x, size.x - 1));

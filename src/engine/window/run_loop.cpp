@@ -98,7 +98,7 @@ private:
 void RunLoop(Window& window, Engine& engine, const LoopHooks& hooks)
 {
     if (const SpriteRef icon = Resources::LoadSprite("art/app_icon"))
-        window.SetIcon(icon->Pixels());
+        window.SetIcon(*icon->Pixels());
     Loop(window, engine, hooks).Run();
 }
 

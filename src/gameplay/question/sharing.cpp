@@ -43,7 +43,7 @@ void ShareAnswer(std::string_view answer, const SpriteRef& picture)
 {
     MainMenuController::SoundClick();
     Share(Languagecontroller::Entry(Languagecontroller::share_text, answer),
-          picture ? std::optional(picture->Pixels()) : std::nullopt);
+          picture ? std::optional(*picture->Pixels()) : std::nullopt);
 }
 
 Task AskAFriend(Handle<Node> area)

@@ -64,7 +64,7 @@ void SocialRow::OpenShareSheet()
     GameHelper::instance->pauseFromAds = true;
     ShareContent content{.text = Languagecontroller::Entry(Languagecontroller::store_whatsapp),
                          .link = LinkOf(offer),
-                         .picture = GameHelper::instance->shareTexture->Pixels()};
+                         .picture = *GameHelper::instance->shareTexture->Pixels()};
     const auto payIfShared = [this](ShareResult result) {
         if (result == ShareResult::shared)
             PayOnce();
