@@ -35,6 +35,25 @@ Milliseconds DrawIfChanged(Vec2 screenSize)
     return ThreadTime() - start;
 }
 
+/// Polls the player's fakes, and gives the time its studio spent answering there. That is not the game's: a real studio
+/// is another program, or the threads of one that the game starts.
+Milliseconds PollAndTimeTheStudio(Player& player)
+{
+    FakeHttp::Server& server = player.platform.http.server;
+    const FakeHttp::Server studio = server;
+    Milliseconds answering{};
+    if (studio)
+        server = [&](const HttpRequest& request) {
+            const Milliseconds start = ThreadTime();
+            HttpResponse response = studio(request);
+            answering += ThreadTime() - start;
+            return response;
+        };
+    player.platform.Poll(player.frameSeconds);
+    server = studio;
+    return answering;
+}
+
 } // namespace
 
 void FrameLog::PlayTimedFrame(Player& player)
@@ -42,17 +61,17 @@ void FrameLog::PlayTimedFrame(Player& player)
     player.frameSeconds = static_cast<float>(kFrame.count());
     const Milliseconds wallStart = WallTime();
     const Milliseconds start = ThreadTime();
-    player.platform.Poll(player.frameSeconds);
+    const Milliseconds studio = PollAndTimeTheStudio(player);
     TheEngine().Update(player.frameSeconds);
     const Milliseconds drawing = DrawIfChanged(player.screenSize);
     TheEngine().EndFrame();
-    const Milliseconds whole = ThreadTime() - start;
+    const Milliseconds whole = ThreadTime() - start - studio;
     ++played;
     threadTime += whole;
 
     // A frame that loads or saves counts even when it shows nothing new.
     if (drawing > 0ms || whole > 1ms)
-        frames.push_back({whole - drawing, whole, WallTime() - wallStart,
+        frames.push_back({whole - drawing, whole, WallTime() - wallStart - studio,
                           testing::UnitTest::GetInstance()->current_test_info()->name(), TheEngine().Time()});
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/placement.h"
 #include "engine/scene/scene_stack.h"
 #include "engine/scene/screen.h"
+#include "engine/tasks/off_main_thread.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/widgets/widget_types.h"
 
@@ -140,7 +141,7 @@ float Engine::SecondsUntilNextFrame() const
         return 0;
     if (IsInBackground())
         return kLongestRest;
-    if (Scenes().IsLoading())
+    if (Scenes().IsLoading() || IsWorkOffTheMainThread())
         return 0;
     return static_cast<float>(std::max(0.0, std::min(wakeTime, Tasks().NextDeadline(time)) - time));
 }

@@ -1,8 +1,11 @@
 #include "engine/markup/component_types.h"
+#include "engine/tasks/off_main_thread.h"
 #include "engine/tasks/pending.h"
 #include "support/stage.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace pennaro {
 namespace {
@@ -36,6 +39,20 @@ public:
     }
 
     Task Receive(Pending<std::string> word) { story += co_await word; }
+
+    Task WorkElsewhere()
+    {
+        const auto mainThread = std::this_thread::get_id();
+        OffTheMainThread<std::string> finding(
+            [mainThread] { return std::this_thread::get_id() == mainThread ? "here " : "elsewhere "; });
+        OffTheMainThread<int> failing([]() -> int { throw std::runtime_error("refused"); });
+        try {
+            story += co_await finding;
+            co_await failing;
+        } catch (const std::runtime_error& error) {
+            story += error.what();
+        }
+    }
 
     Task TellAtEndOfFrame()
     {
@@ -109,6 +126,16 @@ TEST_F(Tasks, GoOnWithAPendingResultBeforeTheFrameEnds)
     host->StartTask(host->TellAtEndOfFrame());
     stage.Frame();
     EXPECT_EQ(host->story, "result end");
+}
+
+TEST_F(Tasks, AwaitWorkOnAnotherThreadInTheNextFrame)
+{
+    host->StartTask(host->WorkElsewhere());
+    EXPECT_EQ(host->story, "");
+    stage.Frame();
+    EXPECT_EQ(host->story, "elsewhere ");
+    stage.Frame();
+    EXPECT_EQ(host->story, "elsewhere refused");
 }
 
 } // namespace

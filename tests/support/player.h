@@ -47,7 +47,9 @@ public:
     /// Goes to the background, lets the clocks run on and returns.
     void StayAway(std::chrono::seconds time);
 
-    void Frame() { playFrame(*this); }
+    /// Plays a frame once the work sent off the main thread has ended, as if it took no time: the frames here come far
+    /// faster than in a window.
+    void Frame();
     void Wait(Duration time);
     void WaitUntil(const std::function<bool()>& condition, Duration limit = 20s);
     void WaitFor(std::string_view path, Duration limit = 20s);

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "data/content_queries.h"
 #include "engine/scene/scene_stack.h"
+#include "engine/tasks/off_main_thread.h"
 #include "shell/boot/scene_controller.h"
 #include "shell/game_helper.h"
 #include "studio/studio.h"
@@ -102,6 +103,12 @@ void Player::Wait(Duration time)
 {
     for (long frames = std::lround(time.count() / frameSeconds); frames > 0; --frames)
         Frame();
+}
+
+void Player::Frame()
+{
+    FinishWorkOffTheMainThread();
+    playFrame(*this);
 }
 
 void Player::WaitUntil(const std::function<bool()>& condition, Duration limit)

@@ -3,6 +3,7 @@
 #include "engine/markup/instantiate.h"
 #include "engine/resources/asset_files.h"
 #include "engine/scene/scene_stack.h"
+#include "engine/tasks/off_main_thread.h"
 
 namespace pennaro {
 
@@ -32,6 +33,7 @@ Node& Stage::Build(std::string_view markup)
 
 void Stage::Frame(float seconds)
 {
+    FinishWorkOffTheMainThread();
     engine.Update(seconds);
     engine.EndFrame();
 }

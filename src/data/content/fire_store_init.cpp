@@ -8,6 +8,7 @@
 #include "data/game_data.h"
 #include "engine/core/log.h"
 #include "engine/scene/process_host.h"
+#include "engine/tasks/off_main_thread.h"
 #include "platform/cloud.h"
 #include "platform/crash_reporter.h"
 #include "platform/platform.h"
@@ -39,17 +40,27 @@ void Read(std::string_view documentId, Cloud::Callback onDone)
     (*db)->Read(std::string(kContentCollection), std::string(documentId), WhileAlive(ProcessHost(), std::move(onDone)));
 }
 
-void OnLevelsRead(ApplyLevels apply, const DbInfo& info, const CloudResult& result)
+Task ApplyLevelDocument(ApplyLevels apply, DbInfo info, std::string text)
 {
-    if (result.status != CloudResult::Status::completed)
-        return Fail(LoaderHooks::levelsFailed, info.code, ProblemOf(result));
+    // Reading the whole document takes longer than a frame.
+    OffTheMainThread<LevelDocument> reading(
+        [text = std::move(text)] { return ReadLevelDocument(ParseDocument(text)); });
     try {
-        apply(*Utilities::GetCurrentDataBase(), ReadLevelDocument(ParseDocument(result.content)), info);
+        const LevelDocument levels = co_await reading;
+        apply(*Utilities::GetCurrentDataBase(), levels, info);
     } catch (const DocumentError& error) {
-        return Fail(LoaderHooks::levelsFailed, info.code, error.what());
+        Fail(LoaderHooks::levelsFailed, info.code, error.what());
+        co_return;
     }
     Log::Info("The content is loaded from the cloud");
     LoaderHooks::contentReady.Emit();
+}
+
+void OnLevelsRead(ApplyLevels apply, const DbInfo& info, CloudResult result)
+{
+    if (result.status != CloudResult::Status::completed)
+        return Fail(LoaderHooks::levelsFailed, info.code, ProblemOf(result));
+    ProcessHost().StartTask(ApplyLevelDocument(apply, info, std::move(result.content)));
 }
 
 void ReadLevelsData()

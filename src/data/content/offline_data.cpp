@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/process_host.h"
+#include "engine/tasks/off_main_thread.h"
 
 namespace pennaro::OfflineData {
 namespace {
@@ -15,39 +16,48 @@ namespace {
 using namespace ContentDocuments;
 using DocumentValues::MapAt;
 
-void ApplyCopy(const Json& copy, std::string_view databaseName)
+/// What the game takes from the copy for one database.
+struct CopyOfDatabase {
+    Json settings;
+    LevelDocument levels;
+    DbInfo info;
+};
+
+/// Throws `DocumentError`. It needs nothing of the game, so any thread can read.
+CopyOfDatabase ReadCopy(std::string_view text, std::string_view databaseName)
 {
+    const Json copy = ParseDocument(text);
     const Json& collection = MapAt(copy, kContentCollection);
     const Json& settings = MapAt(collection, kSettingsDocument);
-    const LevelDocument levels = ReadLevelDocument(MapAt(collection, databaseName));
     // The copy's own version: the stored settings may be the cloud's, and speak of levels that never arrived.
-    const DbInfo info = ReadDbInfo(settings, databaseName);
-
-    ApplyGeneralData(settings);
-    if (LevelsDataBase* record = Utilities::GetCurrentDataBase(); !record) {
-        FillLevels(AddDatabaseRecord(), levels, info);
-    } else if (record->version < info.version) {
-        MergeLevels(*record, levels, info);
-        Log::Info("The content is loaded from the offline copy");
-    }
+    return {settings, ReadLevelDocument(MapAt(collection, databaseName)), ReadDbInfo(settings, databaseName)};
 }
 
-void ApplyCopyOrKeepStored(std::string_view text, std::string_view databaseName)
+void ApplyCopy(const CopyOfDatabase& copy)
 {
-    try {
-        ApplyCopy(ParseDocument(text), databaseName);
-    } catch (const DocumentError& error) {
-        Log::Error("The offline copy is refused: {}", error.what());
-        // There is no further source, and the menu needs a record. Any later content merges into an empty one.
-        if (!Utilities::GetCurrentDataBase())
-            AddDatabaseRecord();
+    ApplyGeneralData(copy.settings);
+    if (LevelsDataBase* record = Utilities::GetCurrentDataBase(); !record) {
+        FillLevels(AddDatabaseRecord(), copy.levels, copy.info);
+    } else if (record->version < copy.info.version) {
+        MergeLevels(*record, copy.levels, copy.info);
+        Log::Info("The content is loaded from the offline copy");
     }
 }
 
 Task DownloadDataAsyn(std::string databaseName)
 {
     const std::optional<std::string> text = co_await Resources::LoadTextAsync("db");
-    ApplyCopyOrKeepStored(text.value_or(""), databaseName);
+    // Reading the whole copy takes longer than a frame.
+    OffTheMainThread<CopyOfDatabase> reading(
+        [text = text.value_or(""), databaseName] { return ReadCopy(text, databaseName); });
+    try {
+        ApplyCopy(co_await reading);
+    } catch (const DocumentError& error) {
+        Log::Error("The offline copy is refused: {}", error.what());
+        // There is no further source, and the menu needs a record. Any later content merges into an empty one.
+        if (!Utilities::GetCurrentDataBase())
+            AddDatabaseRecord();
+    }
     LoaderHooks::contentReady.Emit();
 }
 
