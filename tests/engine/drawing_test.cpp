@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
 #include <map>
 
 namespace pennaro {
@@ -245,6 +246,14 @@ TEST_F(Drawing, PicturesMadeOnAnotherThreadArriveAsTheyWouldHaveBeenDrawn)
     Build(R"(<Image sprite="art/frame" size="5 4" at="-0.5 0" scale="0.5"/>)");
     FrameUntilSharp(canvas, [&canvas] { canvas.Paint(); });
     EXPECT_EQ(Read(canvas.Pixels()), Read(CaptureScreen()));
+}
+
+TEST_F(Drawing, APictureIsDecodedOnceForEveryThread)
+{
+    const Sprite quarters("art/quarters", {});
+    const SharedPicture decodedElsewhere = std::async(std::launch::async, quarters.PixelsAnywhere()).get();
+    EXPECT_EQ(quarters.Pixels(), decodedElsewhere);
+    EXPECT_EQ(Sprite("art/quarters", {}).PixelsAnywhere()(), decodedElsewhere);
 }
 
 TEST_F(Drawing, TextureMemoryStopsGrowingHoweverManyPicturesAreShown)
