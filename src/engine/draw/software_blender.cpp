@@ -19,14 +19,28 @@ PixelGroup GroupOf(SDL_Color color)
     return PixelGroup{} + (Uint32{color.a} << 24 | Uint32{color.r} << 16 | Uint32{color.g} << 8 | color.b);
 }
 
+/// Whether every pixel of the group has this alpha in its top byte.
+bool HaveAlpha(PixelGroup pixels, std::uint32_t alpha)
+{
+    using Halves = std::uint64_t __attribute__((vector_size(16)));
+    const auto matches = Halves((pixels & 0xFF000000) == alpha);
+    return (matches[0] & matches[1]) == ~std::uint64_t{0};
+}
+
 /// `groupAt(column, count)` gives what is laid over so many pixels from that column on.
 void BlendRow(std::uint32_t* row, int length, auto groupAt)
 {
+    // Most of what is laid over is wholly clear or wholly opaque, and laying that over is leaving or replacing.
     const auto blend = [&](int column, std::size_t count) {
-        PixelGroup pixels{};
-        std::memcpy(&pixels, row + column, count * sizeof *row);
-        pixels = Over(groupAt(column, count), pixels);
-        std::memcpy(row + column, &pixels, count * sizeof *row);
+        PixelGroup above = groupAt(column, count);
+        if (HaveAlpha(above, 0))
+            return;
+        if (!HaveAlpha(above, 0xFF000000)) {
+            PixelGroup below{};
+            std::memcpy(&below, row + column, count * sizeof *row);
+            above = Over(above, below);
+        }
+        std::memcpy(row + column, &above, count * sizeof *row);
     };
     int column = 0;
     for (; column + kGroupSize <= length; column += kGroupSize)
