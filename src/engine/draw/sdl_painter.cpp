@@ -19,8 +19,9 @@
 namespace pennaro {
 namespace {
 
-/// The texture budget, as a number of pictures that fill the screen.
-constexpr float kScreensOfTextures = 6;
+/// The texture budget, as a number of pictures that fill the screen. The menu, a question and the wheel, between
+/// which a player goes, take 5.7 together.
+constexpr float kScreensOfTextures = 8;
 /// What every GPU can hold. Larger artwork is stretched from this.
 constexpr float kLongestTextureSide = 4096;
 /// How far a stretched or turned texture may reach beyond its rounded box.

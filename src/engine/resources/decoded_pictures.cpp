@@ -5,8 +5,10 @@
 namespace pennaro {
 namespace {
 
-/// The menu, a question and the wheel, between which a player goes, decode 7.7 million pixels together.
-constexpr std::size_t kMostPixels = 8'000'000;
+/// The sources of the screen with the most of them, the wheel's 3.2 million pixels. The textures that the screens a
+/// player goes between are drawn from stay in the painter; these serve what is drawn again at another size, and the
+/// screenshots.
+constexpr std::size_t kMostPixels = 3'500'000;
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "engine/window/window.h"
 
 #include <SDL_events.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <thread>
@@ -72,13 +73,22 @@ private:
         wasInBackground = engine.IsInBackground();
     }
 
-    void Rest() const
+    void Rest()
     {
         std::this_thread::sleep_for(TimeUntil(ShortestFrame(window.Pace())));
         const auto idle = std::chrono::ceil<std::chrono::milliseconds>(TimeUntil(engine.SecondsUntilNextFrame()));
-        if (idle.count() > 0 && !hooks.isBusy())
+        if (idle.count() > 0 && !hooks.isBusy()) {
+            if (!std::exchange(isResting, true))
+                GiveBackFreedMemory();
             SDL_WaitEventTimeout(nullptr, static_cast<int>(idle.count()));
+        } else {
+            isResting = false;
+        }
     }
+
+    /// Memory that the frames freed stays with the process until it is given back: a burst of new pictures would
+    /// otherwise leave the resting game holding megabytes it does not use.
+    static void GiveBackFreedMemory() { malloc_trim(0); }
 
     RealSeconds TimeUntil(float secondsAfterFrameStart) const
     {
@@ -91,6 +101,8 @@ private:
     SteadyClock::time_point frameStart = SteadyClock::now();
     /// The time since such a frame was spent away, and is not game time.
     bool wasInBackground = false;
+    /// Since the last frame that had to follow another at once.
+    bool isResting = false;
 };
 
 } // namespace
