@@ -14,8 +14,7 @@ struct Counter {
 
 Counter& TheCounter()
 {
-    // Never destroyed: work may still end while the program exits.
-    static Counter& counter = *new Counter;
+    static Counter counter;
     return counter;
 }
 

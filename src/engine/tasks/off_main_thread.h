@@ -28,11 +28,27 @@ void End();
 ///     OffTheMainThread<LevelDocument> reading([text] { return Read(text); });
 ///     const LevelDocument levels = co_await reading;
 ///
-/// A task stopped while it waits lets the work end on its own.
+/// A task stopped while it waits waits for the work to end, so that no work outlives the game.
 template <class T>
 class OffTheMainThread {
 public:
-    explicit OffTheMainThread(std::function<T()> work) : result(Send(std::move(work))) {}
+    explicit OffTheMainThread(std::function<T()> work)
+    {
+        std::promise<T> promise;
+        result = promise.get_future();
+        WorkInFlight::Add();
+        thread = std::thread([work = std::move(work), promise = std::move(promise)]() mutable {
+            try {
+                promise.set_value(work());
+            } catch (...) {
+                promise.set_exception(std::current_exception());
+            }
+            WorkInFlight::End();
+        });
+    }
+    OffTheMainThread(const OffTheMainThread&) = delete;
+    OffTheMainThread& operator=(const OffTheMainThread&) = delete;
+    ~OffTheMainThread() { thread.join(); }
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(Task::Coroutine coroutine) const
@@ -44,23 +60,8 @@ public:
     T await_resume() { return result.get(); }
 
 private:
-    static std::future<T> Send(std::function<T()> work)
-    {
-        std::promise<T> promise;
-        std::future<T> result = promise.get_future();
-        WorkInFlight::Add();
-        std::thread([work = std::move(work), promise = std::move(promise)]() mutable {
-            try {
-                promise.set_value(work());
-            } catch (...) {
-                promise.set_exception(std::current_exception());
-            }
-            WorkInFlight::End();
-        }).detach();
-        return result;
-    }
-
     std::future<T> result;
+    std::thread thread;
 };
 
 } // namespace pennaro
