@@ -10,26 +10,24 @@ namespace pennaro {
 
 Picture CaptureScreen()
 {
-    TheEngine().Settle();
-    OffscreenCanvas canvas(TheEngine().Display().PixelSize(), SdlPainter::Use::still);
-    canvas.Paint();
-    return canvas.Pixels();
+    return CaptureScreen({{}, TheEngine().Display().PixelSize()});
 }
 
 Picture CaptureScreen(const Rect& screenPixels)
 {
     const Rect part = screenPixels.Intersection({{}, TheEngine().Display().PixelSize()});
-    if (part.IsEmpty())
+    // Whole pixels, so that each lands where it does on the whole screen.
+    const auto pixel = [](float position) { return static_cast<float>(std::lround(position)); };
+    const Vec2 topLeft{pixel(part.min.x), pixel(part.max.y)};
+    const Vec2 size{pixel(part.max.x) - topLeft.x, topLeft.y - pixel(part.min.y)};
+    if (part.IsEmpty() || size.x < 1 || size.y < 1)
         return {};
-    const Picture whole = CaptureScreen();
-    const auto pixel = [](float position) { return static_cast<int>(std::lround(position)); };
-    Picture cut{pixel(part.max.x) - pixel(part.min.x), pixel(part.max.y) - pixel(part.min.y)};
-    const int top = whole.height - pixel(part.max.y);
-    for (int row = top; row < top + cut.height; ++row) {
-        const auto start = whole.pixels.begin() + std::ptrdiff_t{row} * whole.width + pixel(part.min.x);
-        cut.pixels.insert(cut.pixels.end(), start, start + cut.width);
-    }
-    return cut;
+    TheEngine().Settle();
+    // Only the part is painted: what lies outside it would cost its pictures and show nothing.
+    OffscreenCanvas canvas(size, SdlPainter::Use::still);
+    canvas.Paint(Transform::From({-topLeft.x, topLeft.y}, {1, -1}, 0) * TheEngine().Display().CanvasToScreen(),
+                 [](Painter& painter) { TheEngine().Paint(painter); });
+    return canvas.Pixels();
 }
 
 } // namespace pennaro
