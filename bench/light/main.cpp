@@ -81,7 +81,8 @@ void MeasureAndPrint()
     Print({"resident memory after every picture (with the test driver)", "MB", 150, megabytesAfterEveryPicture});
     fmt::print(
         "\nThe percentiles are of the {} frames of the tours that were not at rest. The worst frame is also of the\n"
-        "{} that show every picture and save the full content; it came {:.1f} s into {}.\n\n",
+        "{} that show every picture and save the full content; it came {:.1f} s into {}. The time that the test\n"
+        "driver's studio takes to answer is left out of each frame: a real studio is another program.\n\n",
         tour.Count(), fullContent.Count(), worst.second, worst.test);
 }
 
