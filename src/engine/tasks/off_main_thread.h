@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <future>
-#include <thread>
+#include <memory>
+
+struct SDL_Thread;
 
 namespace pennaro {
 
@@ -15,12 +17,19 @@ void FinishWorkOffTheMainThread();
 /// Whether work sent off the main thread has yet to end. No event wakes the frame loop when it does.
 bool IsWorkOffTheMainThread();
 
-namespace WorkInFlight {
-/// Called on the main thread as work is sent.
-void Add();
-/// Called on the thread that did the work, once its result is there.
-void End();
-} // namespace WorkInFlight
+/// Runs work on a thread of its own until it is destroyed, which waits for the work to end. It is one of SDL's
+/// threads, so that what SDL keeps for each thread, such as the text of its last error, goes with it.
+class WorkThread {
+public:
+    explicit WorkThread(std::function<void()> work);
+    WorkThread(const WorkThread&) = delete;
+    WorkThread& operator=(const WorkThread&) = delete;
+    ~WorkThread();
+
+private:
+    std::unique_ptr<std::function<void()>> work;
+    SDL_Thread* thread;
+};
 
 /// Work that needs nothing of the game, done on a thread of its own while the frames go on. Awaiting it gives what the
 /// work returned, or throws what it threw:
@@ -32,23 +41,7 @@ void End();
 template <class T>
 class OffTheMainThread {
 public:
-    explicit OffTheMainThread(std::function<T()> work)
-    {
-        std::promise<T> promise;
-        result = promise.get_future();
-        WorkInFlight::Add();
-        thread = std::thread([work = std::move(work), promise = std::move(promise)]() mutable {
-            try {
-                promise.set_value(work());
-            } catch (...) {
-                promise.set_exception(std::current_exception());
-            }
-            WorkInFlight::End();
-        });
-    }
-    OffTheMainThread(const OffTheMainThread&) = delete;
-    OffTheMainThread& operator=(const OffTheMainThread&) = delete;
-    ~OffTheMainThread() { thread.join(); }
+    explicit OffTheMainThread(std::function<T()> work) : thread(Deliver(std::move(work), result)) {}
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(Task::Coroutine coroutine) const
@@ -60,8 +53,22 @@ public:
     T await_resume() { return result.get(); }
 
 private:
+    /// The work that sets the result.
+    static std::function<void()> Deliver(std::function<T()> work, std::future<T>& result)
+    {
+        auto promise = std::make_shared<std::promise<T>>();
+        result = promise->get_future();
+        return [work = std::move(work), promise] {
+            try {
+                promise->set_value(work());
+            } catch (...) {
+                promise->set_exception(std::current_exception());
+            }
+        };
+    }
+
     std::future<T> result;
-    std::thread thread;
+    WorkThread thread;
 };
 
 } // namespace pennaro
