@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/resources/picture.h"
 #include "engine/resources/resources.h"
+#include "engine/tasks/off_main_thread.h"
 #include "platform/fetch.h"
 
 namespace pennaro {
@@ -11,14 +12,21 @@ namespace {
 
 constexpr int kJpegQuality = 75;
 
-std::optional<Picture> PictureIn(const HttpResponse& response)
+/// Decoding and encoding a picture take longer than a frame, and need nothing of the game.
+OffTheMainThread<std::optional<Picture>> Decoding(const HttpResponse& response)
 {
-    return response.Succeeded() ? DecodePicture(response.body) : std::nullopt;
+    PrepareDecoders();
+    return OffTheMainThread<std::optional<Picture>>([isRead = response.Succeeded(), bytes = response.body] {
+        return isRead ? DecodePicture(bytes) : std::nullopt;
+    });
 }
 
-std::string Encode(const Picture& picture, PictureEncoding encoding)
+OffTheMainThread<std::string> Encoding(Picture picture, PictureEncoding encoding)
 {
-    return encoding == PictureEncoding::png ? EncodePng(picture) : EncodeJpeg(picture, kJpegQuality);
+    PrepareDecoders();
+    return OffTheMainThread<std::string>([picture = std::move(picture), encoding] {
+        return encoding == PictureEncoding::png ? EncodePng(picture) : EncodeJpeg(picture, kJpegQuality);
+    });
 }
 
 // Decoding, making the sprite and showing it each get a frame of their own.
@@ -33,7 +41,8 @@ Task ReadImageFromDisk(PictureSource source, PictureCallback onLoaded)
 {
     const auto reading = Fetch("file://" + PictureFiles::SaveFolderPath() + source.fileName);
     const HttpResponse response = co_await reading;
-    std::optional<Picture> picture = PictureIn(response);
+    auto decoding = Decoding(response);
+    std::optional<Picture> picture = co_await decoding;
     if (!picture) {
         Log::Error("The stored picture {} cannot be read: {}", source.fileName,
                    response.Succeeded() ? "it does not decode" : response.error);
@@ -48,12 +57,15 @@ Task DownloadImageCoroutine(PictureSource source, PictureCallback onLoaded)
 {
     const auto download = Fetch(source.hostAddress + source.fileName);
     const HttpResponse response = co_await download;
-    const std::optional<Picture> picture = PictureIn(response);
+    auto decoding = Decoding(response);
+    std::optional<Picture> picture = co_await decoding;
     if (!picture)
         co_return;
+    auto encoding = Encoding(*picture, source.encoding);
     SpriteRef sprite;
-    co_await CreateSpriteAsync(*picture, sprite);
-    PictureFiles::WriteImageToDisk(source.fileName, Encode(*picture, source.encoding));
+    co_await CreateSpriteAsync(std::move(*picture), sprite);
+    std::string encoded = co_await encoding;
+    PictureFiles::WriteImageToDisk(source.fileName, std::move(encoded));
     onLoaded(sprite, PictureOrigin::download);
 }
 
@@ -61,7 +73,8 @@ Task DownloadImageCoroutineBackground(PictureSource source)
 {
     const auto download = Fetch(source.hostAddress + source.fileName);
     HttpResponse response = co_await download;
-    if (PictureIn(response))
+    auto decoding = Decoding(response);
+    if (co_await decoding)
         PictureFiles::WriteImageToDisk(source.fileName, std::move(response.body));
 }
 
