@@ -7,6 +7,8 @@ namespace pennaro {
 /// Four neighbouring pixels, or a number for each of them, side by side so that the processor works on them at once.
 using PixelGroup = std::uint32_t __attribute__((vector_size(16)));
 constexpr int kGroupSize = 4;
+/// A signed number for each of them, such as a position that may lie outside.
+using SignedGroup = std::int32_t __attribute__((vector_size(16)));
 /// The same bits, to be worked on every other channel at a time: that leaves each the room that its product needs.
 using ChannelPairs = std::uint16_t __attribute__((vector_size(16)));
 

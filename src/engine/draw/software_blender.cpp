@@ -27,15 +27,17 @@ bool HaveAlpha(PixelGroup pixels, std::uint32_t alpha)
     return (matches[0] & matches[1]) == ~std::uint64_t{0};
 }
 
-/// `groupAt(column, count)` gives what is laid over so many pixels from that column on.
+/// `groupAt(column, count)` gives what is laid over so many pixels from that column on. Most of a picture is wholly
+/// clear or wholly opaque, and laying that over is leaving or replacing: `isPicture` looks for it, which a colour
+/// that is neither would only pay for.
+template <bool isPicture>
 void BlendRow(std::uint32_t* row, int length, auto groupAt)
 {
-    // Most of what is laid over is wholly clear or wholly opaque, and laying that over is leaving or replacing.
     const auto blend = [&](int column, std::size_t count) {
         PixelGroup above = groupAt(column, count);
-        if (HaveAlpha(above, 0))
+        if (isPicture && HaveAlpha(above, 0))
             return;
-        if (!HaveAlpha(above, 0xFF000000)) {
+        if (!isPicture || !HaveAlpha(above, 0xFF000000)) {
             PixelGroup below{};
             std::memcpy(&below, row + column, count * sizeof *row);
             above = Over(above, below);
@@ -57,10 +59,10 @@ void BlendRow(std::uint32_t* row, int length, const void* source, PixelGroup mod
         return pixels;
     };
     if (modulation[0] == 0xFFFFFFFF)
-        BlendRow(row, length, groupAt);
+        BlendRow<true>(row, length, groupAt);
     else
-        BlendRow(row, length,
-                 [=](int column, std::size_t count) { return Modulate(groupAt(column, count), modulation); });
+        BlendRow<true>(row, length,
+                       [=](int column, std::size_t count) { return Modulate(groupAt(column, count), modulation); });
 }
 
 /// From screen pixels to those of a texture that covers the quad, both counted at their centres.
@@ -110,7 +112,7 @@ void SoftwareBlender::Fill(SDL_Color color, const SDL_Rect& area) const
 {
     const SDL_Rect box = Claim(area);
     for (int y = box.y; y < box.y + box.h; ++y)
-        BlendRow(At(box.x, y), box.w, [group = GroupOf(color)](int, std::size_t) { return group; });
+        BlendRow<false>(At(box.x, y), box.w, [group = GroupOf(color)](int, std::size_t) { return group; });
 }
 
 void SoftwareBlender::Replace(SDL_Texture& texture, const SDL_Rect& area) const

@@ -20,8 +20,15 @@ std::uint32_t ToFixed(float value)
 
 PixelGroup WholeParts(PixelGroup positions)
 {
-    using Signed = std::int32_t __attribute__((vector_size(16)));
-    return PixelGroup(Signed(positions) >> kFractionBits);
+    return PixelGroup(SignedGroup(positions) >> kFractionBits);
+}
+
+/// Each between 0 and `highest`.
+SignedGroup Clamped(SignedGroup values, int highest)
+{
+    const SignedGroup lowest{};
+    values = values < lowest ? lowest : values;
+    return values > highest ? SignedGroup{} + highest : values;
 }
 
 PixelGroup Shares(PixelGroup positions)
@@ -86,26 +93,24 @@ inline TexturePixels::Corners TexturePixels::CornersInside(PixelGroup columns, P
 
 TexturePixels::Corners TexturePixels::CornersAtEdge(PixelGroup columns, PixelGroup rows) const
 {
-    Corners corners{};
-    for (int point = 0; point < kGroupSize; ++point) {
-        const auto column = static_cast<int>(columns[point]);
-        const auto row = static_cast<int>(rows[point]);
-        if (column < -1 || row < -1 || column >= width || row >= height)
-            continue;
-        corners.upperLeft[point] = AtEdge(column, row);
-        corners.upperRight[point] = AtEdge(column + 1, row);
-        corners.lowerLeft[point] = AtEdge(column, row + 1);
-        corners.lowerRight[point] = AtEdge(column + 1, row + 1);
-    }
-    return corners;
+    const auto column = SignedGroup(columns);
+    const auto row = SignedGroup(rows);
+    // A point more than a pixel outside touches nothing.
+    const SignedGroup isNear = (column >= -1) & (row >= -1) & (column < width) & (row < height);
+    const auto near = [this, isNear](SignedGroup atColumn, SignedGroup atRow) {
+        return AtEdge(atColumn, atRow) & PixelGroup(isNear);
+    };
+    return {near(column, row), near(column + 1, row), near(column, row + 1), near(column + 1, row + 1)};
 }
 
 /// Beyond the edge the colour goes on but is clear, which smooths the outline.
-std::uint32_t TexturePixels::AtEdge(int column, int row) const
+PixelGroup TexturePixels::AtEdge(SignedGroup columns, SignedGroup rows) const
 {
-    const int nearColumn = std::clamp(column, 0, width - 1);
-    const int nearRow = std::clamp(row, 0, height - 1);
-    return Row(nearRow)[nearColumn] & (nearColumn == column && nearRow == row ? 0xFFFFFFFF : 0x00FFFFFF);
+    const SignedGroup nearColumns = Clamped(columns, width - 1);
+    const SignedGroup nearRows = Clamped(rows, height - 1);
+    const SignedGroup at = nearRows * stride + nearColumns;
+    const PixelGroup found{pixels[at[0]], pixels[at[1]], pixels[at[2]], pixels[at[3]]};
+    return found & PixelGroup(((nearColumns == columns) & (nearRows == rows)) | 0x00FFFFFF);
 }
 
 void TexturePixels::Sample(Vec2 start, Vec2 step, std::span<PixelGroup> samples) const

@@ -27,7 +27,7 @@ private:
     bool HasAllCorners(int column, int row) const;
     Corners CornersInside(PixelGroup columns, PixelGroup rows) const;
     Corners CornersAtEdge(PixelGroup columns, PixelGroup rows) const;
-    std::uint32_t AtEdge(int column, int row) const;
+    PixelGroup AtEdge(SignedGroup columns, SignedGroup rows) const;
 
     SDL_Texture& texture;
     const std::uint32_t* pixels = nullptr;
