@@ -5,9 +5,8 @@
 namespace pennaro {
 namespace {
 
-/// The sources of the screen with the most of them, the wheel's 3.2 million pixels. The textures that the screens a
-/// player goes between are drawn from stay in the painter; these serve what is drawn again at another size, and the
-/// screenshots.
+/// Enough for the screen whose pictures are largest, the wheel with 3.2 million pixels. The painter keeps the textures
+/// of the screens a player goes between; these serve what is drawn again at another size, and screenshots.
 constexpr std::size_t kMostPixels = 3'500'000;
 
 } // namespace
