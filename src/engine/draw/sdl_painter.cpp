@@ -1,10 +1,11 @@
 #include "engine/draw/sdl_painter.h"
 
 #include "engine/core/fingerprint.h"
-#include "engine/draw/changed_area.h"
+#include "engine/draw/frame_steps.h"
 #include "engine/draw/picture_worker.h"
 #include "engine/draw/quad.h"
 #include "engine/draw/sdl_color.h"
+#include "engine/draw/whole_pixels.h"
 #include "engine/engine.h"
 #include "engine/scene/screen.h"
 
@@ -12,7 +13,6 @@
 #include <SDL_timer.h>
 
 #include <bit>
-#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -24,8 +24,6 @@ namespace {
 constexpr float kScreensOfTextures = 8;
 /// What every GPU can hold. Larger artwork is stretched from this.
 constexpr float kLongestTextureSide = 4096;
-/// How far a stretched or turned texture may reach beyond its rounded box.
-constexpr int kWarpReach = 2;
 /// When a frame has spent so long on new textures, what is still to appear waits for the next one.
 constexpr double kSecondsForTextures = 0.004;
 /// What a pixel of a new texture is expected to cost is the dearest one lately: each texture forgets some of it.
@@ -34,23 +32,6 @@ constexpr double kRememberedCost = 0.75;
 double Stopwatch()
 {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
-int Nearest(float position)
-{
-    // Layouts put many edges exactly between two pixels, where the least noise would tip them either way.
-    return static_cast<int>(std::floor(position + 0.51f));
-}
-
-SDL_Rect NearestPixels(const Rect& rect)
-{
-    const SDL_Point corner{Nearest(rect.min.x), Nearest(rect.min.y)};
-    return {corner.x, corner.y, Nearest(rect.max.x) - corner.x, Nearest(rect.max.y) - corner.y};
-}
-
-int WholePixels(float length)
-{
-    return std::max(1, Nearest(length));
 }
 
 SDL_Point TextureSize(Vec2 size)
@@ -64,38 +45,6 @@ std::uint64_t TextureKey(const Artwork& artwork, Vec2 size, Color tint)
     return Fingerprint(artwork.key, width, height, std::bit_cast<std::uint32_t>(ToSdl(tint)));
 }
 
-SDL_RendererFlip Flip(const Quad& quad)
-{
-    return static_cast<SDL_RendererFlip>((quad.mirroredAcross ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) |
-                                         (quad.mirroredDown ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE));
-}
-
-/// The size is rounded apart from the position, so that a moving widget keeps its texture.
-SDL_Rect PixelsOf(const Quad& quad)
-{
-    const Vec2 corner = quad.reach.Centre() - quad.size / 2;
-    return {Nearest(corner.x), Nearest(corner.y), WholePixels(quad.size.x), WholePixels(quad.size.y)};
-}
-
-bool IsOneToOne(SDL_Texture& texture, const Quad& quad)
-{
-    SDL_Point size{};
-    SDL_QueryTexture(&texture, nullptr, nullptr, &size.x, &size.y);
-    return !quad.IsTurned() && Flip(quad) == SDL_FLIP_NONE && size.x == WholePixels(quad.size.x) &&
-           size.y == WholePixels(quad.size.y);
-}
-
-SDL_Rect Grown(const SDL_Rect& rect, int by)
-{
-    return {rect.x - by, rect.y - by, rect.w + 2 * by, rect.h + 2 * by};
-}
-
-bool Contains(const SDL_Rect& outer, const SDL_Rect& inner)
-{
-    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
-           outer.y + outer.h >= inner.y + inner.h;
-}
-
 Picture WhitePicture(int width, int height)
 {
     return {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0xFFFFFFFF)};
@@ -103,26 +52,9 @@ Picture WhitePicture(int width, int height)
 
 } // namespace
 
-/// A copy of a texture, or without one a fill, as it is to be drawn at the end of the frame.
-struct SdlPainter::Step {
-    const Texture* texture;
-    Quad quad;
-    /// The modulation of a copy, the colour of a fill.
-    Color color;
-    SDL_Rect clip;
-    DrawnStep drawn;
-};
-
-struct SdlPainter::Steps {
-    std::vector<Step> now;
-    /// Those of the last frame, which the screen still shows.
-    std::vector<DrawnStep> shown;
-    /// The pixels that the last frame drew.
-    std::vector<SDL_Rect> changed;
-};
-
 SdlPainter::SdlPainter(SDL_Renderer& renderer, Use use, SDL_Surface* offscreen)
-    : renderer(renderer), offscreen(offscreen), use(use), textures(renderer), steps(std::make_unique<Steps>())
+    : renderer(renderer), offscreen(offscreen), use(use), textures(renderer),
+      steps(std::make_unique<FrameSteps>(renderer))
 {
 }
 
@@ -165,7 +97,7 @@ void SdlPainter::BeginFrame(Vec2 pixelSize, const Transform& toPixels)
 
 void SdlPainter::EndFrame()
 {
-    DrawSteps();
+    steps->Draw(screenSize, blender ? &*blender : nullptr, drawsPart);
     if (worker)
         worker->EndFrame();
     SDL_RenderFlush(&renderer);
@@ -198,7 +130,7 @@ void SdlPainter::Draw(const Artwork& artwork, const Rect& area, const Placement&
     const bool wantsSharp =
         !sharp && !hasStandIn && IsAtRest(artwork, look, (quad.size - unscaledSize).Length() < 0.1f);
     if (const Texture* made = sharp ? sharp : wantsSharp ? TextureOf(artwork, quad.size, tint) : nullptr) {
-        Record(made, quad, kWhite, clip);
+        steps->Record(made, quad, kWhite, clip);
         return;
     }
     // Until the texture of this look is ready, one of its unscaled size is stretched and tinted, if there is one.
@@ -206,7 +138,7 @@ void SdlPainter::Draw(const Artwork& artwork, const Rect& area, const Placement&
     const Texture* standIn = wantsSharp ? textures.Find(TextureKey(artwork, unscaledSize, kWhite))
                                         : TextureOf(artwork, unscaledSize, kWhite);
     if (standIn)
-        Record(standIn, quad, tint, clip);
+        steps->Record(standIn, quad, tint, clip);
 }
 
 bool SdlPainter::Prepare(const Artwork& artwork, const Rect& area, const Placement& placement)
@@ -237,82 +169,13 @@ void SdlPainter::Fill(Color color, const Rect& area, const Placement& placement)
     const SDL_Rect clip = ClipFor(quad, placement);
     if (SDL_RectEmpty(&clip))
         return;
-    Record(quad.IsTurned() ? TextureOf({.render = WhitePicture}, quad.size, kWhite) : nullptr, quad, shown, clip);
-}
-
-void SdlPainter::Record(const Texture* texture, const Quad& quad, Color color, const SDL_Rect& clip)
-{
-    const SDL_Rect reach = !texture                             ? NearestPixels(quad.reach)
-                           : IsOneToOne(*texture->handle, quad) ? PixelsOf(quad)
-                                                                : Grown(NearestPixels(quad.reach), kWarpReach);
-    SDL_Rect bounds{};
-    SDL_IntersectRect(&reach, &clip, &bounds);
-    const std::uint64_t look =
-        Fingerprint(texture ? texture->key : 0, quad.reach.min.x, quad.reach.min.y, quad.reach.max.x, quad.reach.max.y,
-                    quad.size.x, quad.size.y, quad.degrees, quad.mirroredAcross, quad.mirroredDown,
-                    std::bit_cast<std::uint32_t>(ToSdl(color)), clip.x, clip.y, clip.w, clip.h);
-    steps->now.push_back({texture, quad, color, clip, {look, bounds}});
-}
-
-void SdlPainter::DrawSteps()
-{
-    std::vector<DrawnStep> drawn(steps->now.size());
-    std::ranges::transform(steps->now, drawn.begin(), &Step::drawn);
-    const SDL_Rect whole{0, 0, static_cast<int>(screenSize.x), static_cast<int>(screenSize.y)};
-    steps->changed = drawsPart ? ChangedArea(steps->shown, drawn) : std::vector{whole};
-    for (SDL_Rect& rect : steps->changed) {
-        SDL_IntersectRect(&rect, &whole, &rect);
-        ClearUnder(rect);
-        for (const Step& step : steps->now)
-            if (SDL_HasIntersection(&step.drawn.bounds, &rect))
-                Replay(step, rect);
-    }
-    steps->shown = std::move(drawn);
-    steps->now.clear();
+    steps->Record(quad.IsTurned() ? TextureOf({.render = WhitePicture}, quad.size, kWhite) : nullptr, quad, shown,
+                  clip);
 }
 
 void SdlPainter::ShowChanges(SDL_Window& window) const
 {
-    if (!steps->changed.empty())
-        SDL_UpdateWindowSurfaceRects(&window, steps->changed.data(), static_cast<int>(steps->changed.size()));
-}
-
-void SdlPainter::Replay(const Step& step, const SDL_Rect& area)
-{
-    SDL_Rect clip{};
-    if (!SDL_IntersectRect(&step.clip, &area, &clip))
-        return;
-    SDL_RenderSetClipRect(&renderer, &clip);
-    if (step.texture)
-        Copy(*step.texture, step.quad, step.color);
-    else
-        FillNow(step.quad, step.color);
-}
-
-void SdlPainter::ClearUnder(const SDL_Rect& area)
-{
-    const auto first = std::ranges::find_if(
-        steps->now, [&area](const Step& step) { return SDL_HasIntersection(&step.drawn.bounds, &area); });
-    if (first != steps->now.end() && Contains(first->clip, area) && Contains(OpaquePart(*first), area))
-        return;
-    SDL_RenderSetClipRect(&renderer, &area);
-    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderFillRect(&renderer, &area);
-}
-
-void SdlPainter::FillNow(const Quad& quad, Color color)
-{
-    const SDL_Color shown = ToSdl(color);
-    const SDL_Rect pixels = NearestPixels(quad.reach);
-    if (blender && shown.a != SDL_ALPHA_OPAQUE) {
-        blender->Fill(shown, pixels);
-        return;
-    }
-    SDL_SetRenderDrawBlendMode(&renderer, shown.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(&renderer, shown.r, shown.g, shown.b, shown.a);
-    if (!SDL_RectEmpty(&pixels))
-        SDL_RenderFillRect(&renderer, &pixels);
+    steps->ShowChanges(window);
 }
 
 SDL_Rect SdlPainter::ClipFor(const Quad& quad, const Placement& placement) const
@@ -361,38 +224,6 @@ bool SdlPainter::CanAfford(Vec2 size) const
     // The first texture of a frame is always made, however dear, so that every picture arrives at last.
     const auto [width, height] = TextureSize(size);
     return !hasMadeTextures || secondsLeft >= secondsPerPixel * width * height;
-}
-
-void SdlPainter::Copy(const Texture& texture, const Quad& quad, Color modulation)
-{
-    SDL_Texture& handle = *texture.handle;
-    const SDL_Color factors = ToSdl(modulation);
-    const SDL_Rect target = PixelsOf(quad);
-    const bool replaces = texture.isOpaque && modulation == kWhite;
-    if (blender && !IsOneToOne(handle, quad)) {
-        blender->Warp(handle, quad, factors);
-    } else if (blender && replaces) {
-        blender->Replace(handle, target);
-    } else if (blender) {
-        blender->Copy(handle, target, factors);
-    } else {
-        SDL_SetTextureBlendMode(&handle, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(&handle, factors.r, factors.g, factors.b);
-        SDL_SetTextureAlphaMod(&handle, factors.a);
-        SDL_RenderCopyEx(&renderer, &handle, nullptr, &target, quad.degrees, nullptr, Flip(quad));
-    }
-}
-
-SDL_Rect SdlPainter::OpaquePart(const Step& step)
-{
-    if (!step.texture)
-        return ToSdl(step.color).a == SDL_ALPHA_OPAQUE ? NearestPixels(step.quad.reach) : SDL_Rect{};
-    if (!step.texture->isOpaque || step.color != kWhite || step.quad.IsTurned())
-        return {};
-    if (IsOneToOne(*step.texture->handle, step.quad))
-        return PixelsOf(step.quad);
-    // A stretched texture fades out over its outermost pixel.
-    return Grown(NearestPixels(step.quad.reach), -1);
 }
 
 } // namespace pennaro

@@ -9,6 +9,7 @@
 namespace pennaro {
 
 class Engine;
+class FrameSteps;
 class PictureWorker;
 class Screen;
 struct Quad;
@@ -18,9 +19,6 @@ struct Quad;
 /// Artwork at rest is rendered once at its real pixel size and tint, and then copied one to one on whole pixels. While
 /// its scale or tint changes, an untinted texture of its unscaled size is stretched and modulated instead. A screen
 /// with many new pictures gets them over a few frames, while it fades in.
-///
-/// What widgets draw is kept until the frame ends. In software only the pixels that differ from the last frame are
-/// drawn again, with everything that lies over them.
 class SdlPainter : public Painter {
 public:
     /// A still picture has no next frame in which to sharpen, so everything in it counts as resting.
@@ -62,26 +60,14 @@ public:
 private:
     using Texture = TextureCache::Texture;
 
-    struct Step;
-    struct Steps;
-
     /// The clip for a quad in pixels; empty when nothing of it would show.
     SDL_Rect ClipFor(const Quad& quad, const Placement& placement) const;
-    void Record(const Texture* texture, const Quad& quad, Color color, const SDL_Rect& clip);
-    /// Draws the steps of this frame where they may differ from the last one.
-    void DrawSteps();
-    void Replay(const Step& step, const SDL_Rect& area);
-    /// Turns an area black, unless the first step drawn there hides all of it.
-    void ClearUnder(const SDL_Rect& area);
-    static SDL_Rect OpaquePart(const Step& step);
-    void FillNow(const Quad& quad, Color color);
     bool WasDrawn(std::uint64_t keyOrLook) const;
     bool IsAtRest(const Artwork& artwork, std::uint64_t look, bool isUnscaled) const;
     /// Null while a worker still makes its pixels.
     const Texture* TextureOf(const Artwork& artwork, Vec2 size, Color tint);
     /// Whether a new texture of this size fits in what is left of the frame's time for textures.
     bool CanAfford(Vec2 size) const;
-    void Copy(const Texture& texture, const Quad& quad, Color modulation);
 
     SDL_Renderer& renderer;
     SDL_Surface* offscreen;
@@ -99,7 +85,7 @@ private:
     /// What the textures made lately cost, by their pixels.
     double secondsPerPixel = 0;
     bool isUnfinished = false;
-    std::unique_ptr<Steps> steps;
+    std::unique_ptr<FrameSteps> steps;
     std::unique_ptr<PictureWorker> worker;
     bool drawsPart = false;
     bool isExposed = false;

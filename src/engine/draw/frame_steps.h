@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/draw/changed_area.h"
+#include "engine/draw/quad.h"
+#include "engine/draw/texture_cache.h"
+
+#include <vector>
+
+struct SDL_Window;
+
+namespace pennaro {
+
+class SoftwareBlender;
+
+/// What widgets draw in a frame, kept until the frame ends. In software only the pixels that differ from the last frame
+/// are drawn again, with everything that lies over them.
+class FrameSteps {
+public:
+    using Texture = TextureCache::Texture;
+
+    explicit FrameSteps(SDL_Renderer& renderer) : renderer(renderer) {}
+
+    /// A copy of the texture, or without one a fill of the colour, within the clip in pixels.
+    void Record(const Texture* texture, const Quad& quad, Color color, const SDL_Rect& clip);
+    /// Draws the recorded steps on a screen of this size where they may differ from the last frame's, or everywhere.
+    void Draw(Vec2 screenSize, const SoftwareBlender* blender, bool drawsPart);
+    /// Sends what the last frame drew in software to the window.
+    void ShowChanges(SDL_Window& window) const;
+
+private:
+    struct Step {
+        const Texture* texture;
+        Quad quad;
+        /// The modulation of a copy, the colour of a fill.
+        Color color;
+        SDL_Rect clip;
+        DrawnStep drawn;
+    };
+
+    void Replay(const Step& step, const SDL_Rect& area);
+    /// Turns an area black, unless the first step drawn there hides all of it.
+    void ClearUnder(const SDL_Rect& area);
+    static SDL_Rect OpaquePart(const Step& step);
+    void Fill(const Quad& quad, Color color);
+    void Copy(const Texture& texture, const Quad& quad, Color modulation);
+
+    SDL_Renderer& renderer;
+    const SoftwareBlender* blender = nullptr;
+    std::vector<Step> now;
+    /// Those of the last frame, which the screen still shows.
+    std::vector<DrawnStep> shown;
+    /// The pixels that the last frame drew.
+    std::vector<SDL_Rect> changed;
+};
+
+} // namespace pennaro
