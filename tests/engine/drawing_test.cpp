@@ -236,6 +236,20 @@ TEST_F(Drawing, AGroupIsMadeAsOnePictureOnAnotherThreadBeforeItTurns)
     EXPECT_EQ(Read(canvas.Pixels()), Rows({"BBBBBB", "BBBBBB", "BGGRRB", "BGGRRB"}));
 }
 
+TEST_F(Drawing, AGroupFadingInIsMadeAsOnePictureOnlyOnce)
+{
+    Build(R"(<Fill size="6 4" color="#0000FF"/>)");
+    Node& group = Build(R"(<DrawnAsOne size="4"><Image sprite="art/quarters" size="4"/></DrawnAsOne>)");
+    OffscreenCanvas canvas({6, 4});
+    std::vector<std::size_t> bytes;
+    for (const float opacity : {0.2f, 0.4f, 0.6f, 0.8f, 1.0f}) {
+        group.SetOpacity(opacity);
+        canvas.Paint();
+        bytes.push_back(canvas.UsedPainter().TextureBytes());
+    }
+    EXPECT_EQ(bytes.back(), bytes[1]);
+}
+
 TEST_F(Drawing, PicturesMadeOnAnotherThreadArriveAsTheyWouldHaveBeenDrawn)
 {
     OffscreenCanvas canvas({6, 4});

@@ -143,12 +143,13 @@ void SdlPainter::Draw(const Artwork& artwork, const Rect& area, const Placement&
 
 bool SdlPainter::Prepare(const Artwork& artwork, const Rect& area, const Placement& placement)
 {
+    // Untinted, so that a fade makes it once and draws it modulated.
     const Vec2 size = Quad(area, canvasToPixels * placement.transform).size;
-    if (textures.Find(TextureKey(artwork, size, placement.tint)))
+    if (textures.Find(TextureKey(artwork, size, kWhite)))
         return true;
     if (use == Use::still)
         return false;
-    const bool isReady = CanAfford(size) && TextureOf(artwork, size, placement.tint);
+    const bool isReady = CanAfford(size) && TextureOf(artwork, size, kWhite);
     // Frames go on until it is ready.
     isUnfinished = isUnfinished || !isReady;
     return isReady;
