@@ -189,6 +189,28 @@ TEST_F(Drawing, OnlyWhatChangedIsDrawnAgainYetTheWholeScreenIsRight)
     EXPECT_EQ(Read(canvas.Pixels()), Read(CaptureScreen()));
 }
 
+TEST_F(Drawing, WhatStaysUnderAMovingPictureIsShownAsItWouldBeDrawn)
+{
+    Build(R"(<Fill size="6 4" color="#0000FF"/>)");
+    Node& below = Build(R"(<Image sprite="art/quarters" size="4"/>)");
+    Node& above = Build(R"(<Fill size="2" color="#FFFFFF 0.5"/>)");
+    OffscreenCanvas canvas({6, 4});
+    canvas.Paint();
+    // The picture below moves once while the fill goes on moving and turning, which widens what it reaches.
+    const struct {
+        Vec2 above;
+        float degrees;
+        float below;
+    } frames[] = {{{1, 0}, 0, 0}, {{2, 1}, 45, 0}, {{-1, 0}, 30, 0}, {{0, 1}, 0, 1}, {{1, 1}, 45, 1}, {{2, 0}, 0, 1}};
+    for (const auto& frame : frames) {
+        above.SetPosition(frame.above);
+        above.SetRotation(frame.degrees);
+        below.SetX(frame.below);
+        canvas.Paint();
+        EXPECT_EQ(Read(canvas.Pixels()), Read(CaptureScreen())) << frame.above.x << ' ' << frame.degrees;
+    }
+}
+
 TEST_F(Drawing, AGroupTurnedAsOnePictureShowsWhatItsTurnedPartsWould)
 {
     Build(R"(<Fill size="6 4" color="#0000FF"/>)");

@@ -46,12 +46,11 @@ void FrameSteps::Draw(Vec2 screenSize, const SoftwareBlender* softwareBlender, b
     std::ranges::transform(now, drawn.begin(), &Step::drawn);
     const SDL_Rect whole{0, 0, static_cast<int>(screenSize.x), static_cast<int>(screenSize.y)};
     changed = drawsPart ? ChangedArea(shown, drawn) : std::vector{whole};
+    const auto stillSteps = static_cast<std::size_t>(
+        std::ranges::mismatch(drawn, shown, {}, &DrawnStep::look, &DrawnStep::look).in1 - drawn.begin());
     for (SDL_Rect& rect : changed) {
         SDL_IntersectRect(&rect, &whole, &rect);
-        ClearUnder(rect);
-        for (const Step& step : now)
-            if (SDL_HasIntersection(&step.drawn.bounds, &rect))
-                Replay(step, rect);
+        DrawArea(rect, stillSteps);
     }
     shown = std::move(drawn);
     now.clear();
@@ -61,6 +60,45 @@ void FrameSteps::ShowChanges(SDL_Window& window) const
 {
     if (!changed.empty())
         SDL_UpdateWindowSurfaceRects(&window, changed.data(), static_cast<int>(changed.size()));
+}
+
+void FrameSteps::DrawArea(SDL_Rect& area, std::size_t stillSteps)
+{
+    const bool isKept = blender && kept.steps > 0 && kept.steps <= now.size() && LooksOf(kept.steps) == kept.looks;
+    if (isKept && kept.steps >= stillSteps && Contains(kept.area, area)) {
+        SDL_RenderSetClipRect(&renderer, &area);
+        blender->PutBack(kept.pixels, kept.area, area);
+        Replay(kept.steps, now.size(), area);
+        return;
+    }
+    const bool keeps = blender && stillSteps > 0 && stillSteps < now.size();
+    // The kept area grows to hold all that moves over the same steps, as a turning square's reach does.
+    if (keeps && isKept && kept.steps == stillSteps)
+        SDL_UnionRect(&kept.area, &area, &area);
+    ClearUnder(area);
+    if (!keeps) {
+        Replay(0, now.size(), area);
+        return;
+    }
+    Replay(0, stillSteps, area);
+    SDL_RenderSetClipRect(&renderer, &area);
+    kept = {area, stillSteps, LooksOf(stillSteps), blender->Pixels(area)};
+    Replay(stillSteps, now.size(), area);
+}
+
+void FrameSteps::Replay(std::size_t first, std::size_t end, const SDL_Rect& area)
+{
+    for (std::size_t index = first; index < end; ++index)
+        if (SDL_HasIntersection(&now[index].drawn.bounds, &area))
+            Replay(now[index], area);
+}
+
+std::uint64_t FrameSteps::LooksOf(std::size_t steps) const
+{
+    std::uint64_t looks = 0;
+    for (std::size_t index = 0; index < steps; ++index)
+        looks = Fingerprint(looks, now[index].drawn.look);
+    return looks;
 }
 
 void FrameSteps::Replay(const Step& step, const SDL_Rect& area)

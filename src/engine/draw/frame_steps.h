@@ -37,7 +37,20 @@ private:
         DrawnStep drawn;
     };
 
+    /// The pixels of an area as the first steps of a frame left them.
+    struct Kept {
+        SDL_Rect area{};
+        std::size_t steps = 0;
+        /// Of the looks of those steps.
+        std::uint64_t looks = 0;
+        std::vector<std::uint32_t> pixels;
+    };
+
+    /// Draws one area of the frame, where its first steps are those of the frame before.
+    void DrawArea(SDL_Rect& area, std::size_t stillSteps);
+    void Replay(std::size_t first, std::size_t end, const SDL_Rect& area);
     void Replay(const Step& step, const SDL_Rect& area);
+    std::uint64_t LooksOf(std::size_t steps) const;
     /// Turns an area black, unless the first step drawn there hides all of it.
     void ClearUnder(const SDL_Rect& area);
     static SDL_Rect OpaquePart(const Step& step);
@@ -51,6 +64,8 @@ private:
     std::vector<DrawnStep> shown;
     /// The pixels that the last frame drew.
     std::vector<SDL_Rect> changed;
+    /// In software, what does not move under what does is drawn once and then copied.
+    Kept kept;
 };
 
 } // namespace pennaro

@@ -150,6 +150,23 @@ void SoftwareBlender::Warp(SDL_Texture& texture, const Quad& quad, SDL_Color mod
     }
 }
 
+std::vector<std::uint32_t> SoftwareBlender::Pixels(const SDL_Rect& area) const
+{
+    const SDL_Rect box = Claim(area);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(box.w) * box.h);
+    for (int y = 0; y < box.h; ++y)
+        std::memcpy(&pixels[static_cast<std::size_t>(y) * box.w], At(box.x, box.y + y), box.w * sizeof(std::uint32_t));
+    return pixels;
+}
+
+void SoftwareBlender::PutBack(const std::vector<std::uint32_t>& pixels, const SDL_Rect& of, const SDL_Rect& area) const
+{
+    const SDL_Rect box = Claim(area);
+    for (int y = box.y; y < box.y + box.h; ++y)
+        std::memcpy(At(box.x, y), &pixels[static_cast<std::size_t>(y - of.y) * of.w + (box.x - of.x)],
+                    box.w * sizeof(std::uint32_t));
+}
+
 SDL_Rect SoftwareBlender::Claim(const SDL_Rect& area) const
 {
     SDL_RenderFlush(renderer);

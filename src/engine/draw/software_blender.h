@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 struct SDL_Color;
 struct SDL_Rect;
@@ -28,6 +29,11 @@ public:
     /// One to one: the area has the texture's size.
     void Copy(SDL_Texture& texture, const SDL_Rect& area, SDL_Color modulation) const;
     void Warp(SDL_Texture& texture, const Quad& quad, SDL_Color modulation) const;
+
+    /// The pixels of an area within the clip, row by row.
+    std::vector<std::uint32_t> Pixels(const SDL_Rect& area) const;
+    /// Puts back what `Pixels` gave of a larger area, within the clip.
+    void PutBack(const std::vector<std::uint32_t>& pixels, const SDL_Rect& of, const SDL_Rect& area) const;
 
 private:
     SoftwareBlender(SDL_Renderer& renderer, SDL_Surface& target) : renderer(&renderer), target(&target) {}
