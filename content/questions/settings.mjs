@@ -7,8 +7,8 @@ export const databaseName = 'data_worldwide';
 
 // A player's saved copy is replaced only by a higher version: raise the first after changing a
 // setting, and both after changing a table.
-const settingsVersion = 2;
-const levelsVersion = 2;
+const settingsVersion = 3;
+const levelsVersion = 3;
 
 const socialServices = ['facebook', 'instagram', 'tiktok', 'youtube', 'whatsapp'];
 

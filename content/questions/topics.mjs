@@ -1,11 +1,17 @@
 // The five kinds of question, read from their tables.
 //
 // A quiz has room for one right answer only, so capitals.tsv leaves out the countries whose capital
-// is disputed, undeclared, split or on the move (IL, PS, NR, LK, GQ), and those whose flag would be
-// taken for a better-known one (MC for Indonesia's, TD for Romania's).
+// is disputed, undeclared or on the move (IL, PS, NR, GQ), or split between two cities that players
+// name alike (LK), and those whose flag would be taken for a better-known one (MC for Indonesia's, TD
+// for Romania's). Where most players name one city of a split capital, it is asked for that one: LA PAZ,
+// the seat of Bolivia's government, and PRETORIA.
+//
+// The countries' names are held against CLDR's, and the capitals against its names of cities: a
+// shorter name or another spelling needs its reason in the table's kept column.
 
 import { readTable } from '../lib/table.mjs';
 import { checkedAnswers } from './answers.mjs';
+import { capitalsInCldr, countriesInCldr } from './cldr-names.mjs';
 
 const flagOf = ({ code }) => `flag_${code.toLowerCase()}`;
 const mapOf = ({ code }) => `map_${code.toLowerCase()}`;
@@ -21,8 +27,10 @@ const kinds = [
   { name: 'places', category: 4, table: 'places.tsv', imageOf: postcardOf, vipLevels: [1] },
 ];
 
+const referenceOf = { 'countries.tsv': countriesInCldr, 'capitals.tsv': capitalsInCldr };
+
 function readQuestions({ table, imageOf, answersIn = 'countries.tsv' }) {
-  const answersByCode = checkedAnswers(answersIn, readTable(answersIn));
+  const answersByCode = checkedAnswers(answersIn, readTable(answersIn), referenceOf[answersIn]);
   return readTable(table).map((row, index) => {
     const answers = answersByCode.get(row.code);
     if (!answers) throw new Error(`${table}:${index + 2} (${row.code}): no such country in ${answersIn}`);

@@ -3,6 +3,7 @@ import { test } from 'node:test';
 
 import { parseTable, readTable } from '../lib/table.mjs';
 import { checkedAnswers } from '../questions/answers.mjs';
+import { capitalsInCldr, countriesInCldr } from '../questions/cldr-names.mjs';
 
 const [brazil, canada] = readTable('countries.tsv');
 const checkCanadaWith = (cells) => checkedAnswers('sample.tsv', [brazil, { ...canada, ...cells }]);
@@ -44,4 +45,24 @@ test('refuses a row with a stray tab', () => {
 test('accepts the symbols that stand between tiles', () => {
   const cells = { en: "ST. JOHN'S", fr: 'PAYS-BAS', he: 'צ׳ילה' };
   assert.equal(checkCanadaWith(cells).get('CA').en, cells.en);
+});
+
+test("holds each answer against CLDR's name where that name would fit the tiles", () => {
+  const emirates = readTable('countries.tsv').find(({ code }) => code === 'AE');
+  const check = (cells) => checkedAnswers('sample.tsv', [{ ...emirates, ...cells }], countriesInCldr);
+  const undecided = /sample\.tsv:2 \(AE\): es "EMIRATOS ÁRABES" is shorter than CLDR's "EMIRATOS ÁRABES UNIDOS"/;
+  assert.throws(() => check({ es: 'EMIRATOS ÁRABES' }), undecided);
+  const kept = check({ es: 'EMIRATOS ÁRABES', kept: `${emirates.kept}; es: a reason` });
+  assert.equal(kept.get('AE').es, 'EMIRATOS ÁRABES');
+  // German's whole name has more letters than the tiles hold, so its short one needs no reason.
+  assert.deepEqual([check({}).get('AE').de, check({}).get('AE').kept], ['VAE', undefined]);
+});
+
+test('refuses a kept reason that excuses nothing, or that names no language', () => {
+  const senegal = readTable('capitals.tsv').find(({ code }) => code === 'SN');
+  const check = (cells) => checkedAnswers('sample.tsv', [{ ...senegal, ...cells }], capitalsInCldr);
+  assert.throws(() => check({ he: 'דקר' }), /he "דקר" is not CLDR's "דקאר"/);
+  const idle = /kept gives a reason for he "דקאר", which needs none/;
+  assert.throws(() => check({ kept: 'he: CLDR spells it so' }), idle);
+  assert.throws(() => check({ kept: 'hebrew: a reason' }), /kept "hebrew: a reason" is not a language code/);
 });

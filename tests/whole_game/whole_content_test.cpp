@@ -161,7 +161,10 @@ TEST(ShippedAnswers, NameTheCountryAsItsOwnPlayersWouldType)
         {GameLanguage::spanish, CategoryFlags::countries, "CENTRAL AFRICAN REPUBLIC", "REPÚBLICACENTROAFRICANA"},
         {GameLanguage::indonesia, CategoryFlags::countries, "CENTRAL AFRICAN REPUBLIC", "REPUBLIKAFRIKATENGAH"},
         {GameLanguage::polish, CategoryFlags::countries, "CAPE VERDE", "WYSPYZIELONEGOPRZYLĄDKA"},
-        {GameLanguage::spanish, CategoryFlags::capital, "GITEGA", "GITEGA"},
+        {GameLanguage::spanish, CategoryFlags::capital, "GITEGA", "GUITEGA"},
+        {GameLanguage::russion, CategoryFlags::countries, "DOMINICAN REPUBLIC", "ДОМИНИКАНСКАЯРЕСПУБЛИКА"},
+        {GameLanguage::hebrew, CategoryFlags::capital, "DAKAR", "דקאר"},
+        {GameLanguage::russion, CategoryFlags::capital, "LA PAZ", "ЛАПАС"},
     };
     for (const Answer& answer : answers) {
         SCOPED_TRACE(answer.typed);
