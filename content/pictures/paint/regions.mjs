@@ -4,8 +4,10 @@ import { forEachNeighbour } from './grid.mjs';
 import { colourDistance, hexColour } from './palette.mjs';
 import { findPatches, SEAM_RADIUS, samePatchesNear } from './patches.mjs';
 
-/** Patches below either figure (stars, mostly) are painted together with the others of their colour. */
-const SPECK_RADIUS = 30;
+/**
+ * Patches smaller than this (stars, mostly) are painted together with the others of their colour. Their size, not
+ * their thickness, makes them specks: a thin stripe is as plain a shape as a thick one.
+ */
 const SPECK_AREA = 18000;
 
 /** A speck this near a larger patch of its colour is cut off from it by no more than an outline. */
@@ -16,7 +18,7 @@ const PLAINLY_DIFFERENT = 90;
 const MOST_COLOURS = 7;
 const MOST_REGIONS = 16;
 
-const isSpeck = (patch) => patch.radius < SPECK_RADIUS || patch.area < SPECK_AREA;
+const isSpeck = (patch) => patch.area < SPECK_AREA;
 
 /**
  * A grid of region numbers for a grid of colours, and each region's { colour, radius }.
@@ -117,23 +119,47 @@ function checkPlayable(regions) {
 
 /**
  * Holds the finished regions against the drawing once more: no region may join larger areas that the drawing
- * separates, and no speck may stay apart from the larger area of its colour that only an outline cuts it off from.
+ * separates, nor a band that runs across the flag with anything else, and no speck may stay apart from the larger
+ * area of its colour that only an outline cuts it off from.
  */
 export function checkSeparations(regionGrid, regions) {
   const { grid, patches: pieces } = findPatches(regionGrid);
   const regionOf = (piece) => regions[piece.colour];
+  const colours = pieces.map((piece) => regionOf(piece).colour);
+  const near = samePatchesNear(grid, colours, OUTLINE_WIDTH, (piece) => isSpeck(pieces[piece]));
+  const across = piecesAcross(grid);
   for (const region of regions) {
-    const areas = pieces.filter((piece) => regionOf(piece) === region && !isSpeck(piece)).length;
+    const own = pieces.flatMap((piece, index) => (regionOf(piece) === region ? [index] : []));
+    const areas = own.filter((index) => !isSpeck(pieces[index])).length;
     if (areas > 1) {
       throw new Error(`a ${hexColour(region.colour)} region joins ${areas} areas that the drawing separates`);
     }
+    // Slivers that an outline cuts off a band are the band's own.
+    const isBandWithOthers = (band) =>
+      across.has(band) && own.some((other) => other !== band && !near[band].has(other));
+    if (own.some(isBandWithOthers)) {
+      throw new Error(`a ${hexColour(region.colour)} band runs across the flag, yet is painted with other areas`);
+    }
   }
-  const colours = pieces.map((piece) => regionOf(piece).colour);
-  const near = samePatchesNear(grid, colours, OUTLINE_WIDTH, (piece) => isSpeck(pieces[piece]));
   pieces.forEach((piece, index) => {
     const hosts = [...near[index]].filter((other) => !isSpeck(pieces[other])).map((other) => regionOf(pieces[other]));
     if (isSpeck(piece) && hosts.length > 0 && !hosts.includes(regionOf(piece))) {
       throw new Error(`a ${hexColour(regionOf(piece).colour)} sliver is cut off from its neighbour by only an outline`);
     }
   });
+}
+
+/** The pieces that come within an outline's width of two opposite edges of the grid: bands across the flag. */
+function piecesAcross({ width, height, cells }) {
+  const near = (isNearEdge) => {
+    const pieces = new Set();
+    for (let cell = 0; cell < cells.length; cell++) {
+      if (cells[cell] >= 0 && isNearEdge(cell % width, Math.floor(cell / width))) pieces.add(cells[cell]);
+    }
+    return pieces;
+  };
+  const both = (one, other) => [...one].filter((piece) => other.has(piece));
+  const [top, bottom] = [near((x, y) => y < OUTLINE_WIDTH), near((x, y) => y >= height - OUTLINE_WIDTH)];
+  const [left, right] = [near((x) => x < OUTLINE_WIDTH), near((x) => x >= width - OUTLINE_WIDTH)];
+  return new Set([...both(top, bottom), ...both(left, right)]);
 }
