@@ -25,6 +25,8 @@ public:
     /// A file or a folder.
     virtual bool Exists(const std::string& path) const = 0;
     virtual std::string Read(const std::string& path) = 0;
+    /// The first bytes of the file, no more than this many, however long it claims or turns out to be.
+    virtual std::string ReadAtMost(const std::string& path, std::size_t bytes) = 0;
     /// Creates or replaces the file; the bytes are on the disk when it returns.
     virtual void Write(const std::string& path, std::string_view bytes) = 0;
     /// Nobody waits for it; a failure reaches the callback in a later frame and leaves no half-written file.

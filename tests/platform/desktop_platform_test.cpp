@@ -130,6 +130,14 @@ TEST_F(DesktopPlatformTest, FileFailuresAreReportedAndLeaveNothingBehind)
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder)), 2);
 }
 
+TEST_F(DesktopPlatformTest, AReadWithABoundStopsThereEvenInAFileThatNeverEnds)
+{
+    FileSystem& files = platform->Files();
+    EXPECT_EQ(files.ReadAtMost("/proc/self/pagemap", 100000).size(), 100000u);
+    data.Write("short", "abc");
+    EXPECT_EQ(files.ReadAtMost(data.Path() + "/short", 100000), "abc");
+}
+
 TEST_F(DesktopPlatformTest, ReportsAreKeptOnlyWhileCollectingAndRotate)
 {
     platform->Events().LogEvent("too_early", {});

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace pennaro {
 namespace {
 
@@ -19,7 +21,8 @@ protected:
     void Subscribe()
     {
         inbox.Subscribe([](const std::string&, const std::string&) {},
-                        [this](const std::string&, const PushMessage& message) { received.push_back(message); });
+                        [this](const std::string&, const PushMessage& message) { received.push_back(message); },
+                        [this](const PushMessage&) { return isWelcome; });
     }
 
     void WaitSeconds(int seconds)
@@ -36,6 +39,7 @@ protected:
     FakeFiles files{data.Path(), later};
     PushInbox inbox{files, later, "token"};
     std::vector<PushMessage> received;
+    bool isWelcome = true;
 };
 
 TEST_F(Inbox, AFileWaitsForTheSubscriberAndIsTakenOnce)
@@ -113,6 +117,35 @@ TEST_F(Inbox, AMessageOverSixtyFourKilobytesIsRemovedUnread)
     }
     EXPECT_EQ(received.size(), 1u);
     EXPECT_TRUE(log.Contains("larger than 64 KB"));
+}
+
+TEST_F(Inbox, AMessageNotWelcomeYetStaysAndThoseBehindItWait)
+{
+    Subscribe();
+    isWelcome = false;
+    data.Write("inbox/a.json", R"({"type":"coins","data":"1"})");
+    data.Write("inbox/b.json", R"({"type":"coins","data":"2"})");
+    WaitSeconds(30);
+    EXPECT_THAT(received, IsEmpty());
+    EXPECT_EQ(data.Read("inbox/b.json"), R"({"type":"coins","data":"2"})");
+
+    isWelcome = true;
+    WaitSeconds(1);
+    EXPECT_THAT(received, ElementsAre(PushMessage{{"type", "coins"}, {"data", "1"}},
+                                      PushMessage{{"type", "coins"}, {"data", "2"}}));
+    EXPECT_EQ(data.Read("inbox/a.json"), "");
+}
+
+TEST_F(Inbox, OnlyRegularFilesAreTaken)
+{
+    Subscribe();
+    data.Write("gift.txt", kGift);
+    std::filesystem::create_symlink(data.Path() + "/gift.txt", data.Path() + "/inbox/linked.json");
+    // Listed as empty, and read on without end.
+    std::filesystem::create_symlink("/proc/self/pagemap", data.Path() + "/inbox/endless.json");
+    WaitSeconds(2);
+    EXPECT_THAT(received, IsEmpty());
+    EXPECT_TRUE(std::filesystem::is_symlink(data.Path() + "/inbox/linked.json"));
 }
 
 TEST_F(Inbox, AFileThatCannotBeRemovedPaysNothing)

@@ -1,9 +1,12 @@
 #include "services/push/firebase_notification_controller.h"
+
+#include "platform/desktop/push_inbox.h"
 #include "support/fakes/fake_platform.h"
 #include "support/stage.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <limits>
 
 namespace pennaro::FirebaseNotificationController {
@@ -30,17 +33,76 @@ protected:
     int dialogs = 0;
 };
 
-TEST_F(PushGifts, OneGiftIsAcceptedEveryTenSeconds)
+TEST_F(PushGifts, OneGiftIsAcceptedEveryTenSecondsFromAServiceThatCannotHoldThem)
 {
-    ReceiveAfter(0, {{"type", "news"}});
-    ReceiveAfter(0, {{"type", "coins"}, {"data", "50"}});
-    ReceiveAfter(9, {{"type", "hints"}, {"data", "7"}});
-    ReceiveAfter(1, {{"type", "coins"}, {"data", "20"}});
-    ReceiveAfter(10, {{"type", "hints"}, {"data", "2"}});
+    const std::pair<float, PushMessage> messages[] = {{0, {{"type", "news"}}},
+                                                      {0, {{"type", "coins"}, {"data", "50"}}},
+                                                      {9, {{"type", "hints"}, {"data", "7"}}},
+                                                      {1, {{"type", "coins"}, {"data", "20"}}},
+                                                      {10, {{"type", "hints"}, {"data", "2"}}}};
+    for (const auto& [seconds, message] : messages) {
+        platform.Poll(seconds);
+        OnMessageReceived("studio", message);
+    }
 
     EXPECT_EQ(*coins, 70);
     EXPECT_EQ(*hints, 2);
     EXPECT_EQ(dialogs, 3);
+}
+
+/// Gifts as files in the inbox of the desktop.
+class InboxGifts : public PushGifts {
+protected:
+    InboxGifts() { inbox.Subscribe(OnTokenReceived, OnMessageReceived, IsWelcomeNow); }
+
+    void Wait(int seconds)
+    {
+        for (int second = 0; second < seconds; ++second) {
+            platform.Poll(1);
+            inbox.Poll(1);
+        }
+    }
+
+    int FilesLeft() const { return std::ranges::distance(std::filesystem::directory_iterator(data.Path() + "/inbox")); }
+
+    PushInbox inbox{platform.files, platform.later, "token"};
+};
+
+TEST_F(InboxGifts, ABrokenGiftDoesNotKeepAGoodOneOut)
+{
+    data.Write("inbox/a_negative.json", R"({"type":"coins","data":"-50"})");
+    data.Write("inbox/b_word.json", R"({"type":"coins","data":"fifty"})");
+    data.Write("inbox/gift.json", R"({"type":"coins","data":"50"})");
+    Wait(1);
+    EXPECT_EQ(*coins, 50);
+    EXPECT_EQ(FilesLeft(), 0);
+}
+
+TEST_F(InboxGifts, GiftsThatCameTogetherAreAllPaidTenSecondsApart)
+{
+    for (const char* name : {"inbox/1.json", "inbox/2.json", "inbox/3.json"})
+        data.Write(name, R"({"type":"hints","data":"2"})");
+    const std::pair<int, int> hintsAfterSeconds[] = {{1, 2}, {9, 2}, {1, 4}, {10, 6}};
+    for (const auto& [seconds, expected] : hintsAfterSeconds) {
+        Wait(seconds);
+        EXPECT_EQ(*hints, expected) << seconds;
+    }
+    EXPECT_EQ(FilesLeft(), 0);
+    EXPECT_EQ(dialogs, 3);
+}
+
+TEST_F(InboxGifts, AGiftThatCameInTheBackgroundWaitsInTheInboxUntilTheGameIsBack)
+{
+    stage.engine.Leave(Absence::windowInactive);
+    data.Write("inbox/gift.json", R"({"type":"coins","data":"50"})");
+    Wait(30);
+    EXPECT_EQ(*coins, 0);
+    EXPECT_EQ(FilesLeft(), 1);
+
+    stage.engine.Return(Absence::windowInactive);
+    Wait(1);
+    EXPECT_EQ(*coins, 50);
+    EXPECT_EQ(FilesLeft(), 0);
 }
 
 TEST_F(PushGifts, OnlyAPositiveAmountIsAGift)

@@ -66,6 +66,11 @@ std::string DiskFiles::Read(const std::string& path)
     return OpenFile(path, O_RDONLY).ReadAll();
 }
 
+std::string DiskFiles::ReadAtMost(const std::string& path, std::size_t bytes)
+{
+    return OpenFile(path, O_RDONLY).ReadAtMost(bytes);
+}
+
 void DiskFiles::Write(const std::string& path, std::string_view bytes)
 {
     OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);

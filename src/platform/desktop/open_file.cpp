@@ -75,6 +75,20 @@ std::string OpenFile::ReadAll()
     return bytes;
 }
 
+std::string OpenFile::ReadAtMost(std::size_t bytes)
+{
+    std::string start(bytes, '\0');
+    std::size_t filled = 0;
+    while (filled < bytes) {
+        const ssize_t count = Checked(path, [&] { return read(descriptor, start.data() + filled, bytes - filled); });
+        if (count == 0)
+            break;
+        filled += count;
+    }
+    start.resize(filled);
+    return start;
+}
+
 void OpenFile::WriteAll(std::string_view bytes)
 {
     while (!bytes.empty())

@@ -16,6 +16,7 @@ public:
     ~OpenFile();
 
     std::string ReadAll();
+    std::string ReadAtMost(std::size_t bytes);
     void WriteAll(std::string_view bytes);
     void FlushToDisk();
     /// False when someone else holds the lock. It ends with this object, or with the process.

@@ -18,7 +18,8 @@ std::map<std::string, PushInbox::Sighting> MessageFilesIn(const std::string& fol
     std::map<std::string, PushInbox::Sighting> files;
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
-        if (entry.path().extension() != ".json" || !entry.is_regular_file(ignored))
+        // A link may lead to a device or to a file that never ends.
+        if (entry.path().extension() != ".json" || !entry.is_regular_file(ignored) || entry.is_symlink(ignored))
             continue;
         // One that is gone by now, or cannot be looked at, waits for the next look.
         std::error_code sizeError, timeError;
@@ -45,9 +46,10 @@ PushInbox::PushInbox(FileSystem& files, CallQueue& later, std::string token)
 {
 }
 
-void PushInbox::Subscribe(TokenListener onToken, Listener onMessage)
+void PushInbox::Subscribe(TokenListener onToken, Listener onMessage, Welcome isWelcome)
 {
     listener = std::move(onMessage);
+    welcome = std::move(isWelcome);
     later.Post([this, onToken] { onToken("inbox", token); });
     try {
         files.CreateFolder(folder);
@@ -76,8 +78,8 @@ void PushInbox::TakeMessages()
 {
     for (const auto& [name, sighting] : MessageFilesIn(folder)) {
         try {
-            if (!stuck.contains(name))
-                Take(name, sighting);
+            if (!stuck.contains(name) && !Take(name, sighting))
+                return;
         } catch (const std::exception& failure) {
             Log::Warning("{} stays in the inbox: {}", name, failure.what());
             stuck.insert(name);
@@ -85,25 +87,31 @@ void PushInbox::TakeMessages()
     }
 }
 
-void PushInbox::Take(const std::string& name, const Sighting& sighting)
+bool PushInbox::Take(const std::string& name, const Sighting& sighting)
 {
     const std::string path = folder + "/" + name;
-    if (sighting.size > kLargestMessage) {
+    const std::string text =
+        sighting.size > kLargestMessage ? std::string() : files.ReadAtMost(path, kLargestMessage + 1);
+    if (sighting.size > kLargestMessage || text.size() > kLargestMessage) {
         files.Delete(path);
         Log::Warning("Removed {} from the inbox unread: it is larger than 64 KB", name);
-        return;
+        return true;
     }
-    const std::optional<PushMessage> message = ParseMessage(files.Read(path));
+    const std::optional<PushMessage> message = ParseMessage(text);
     if (!message && IsWorthWaitingFor(name, sighting))
-        return;
+        return true;
     doubtful.erase(name);
+    // Later messages wait behind it, so that they keep the order in which they came.
+    if (message && !welcome(*message))
+        return false;
 
     // Removed first: a file that stayed would pay its gift again at every launch.
     files.Delete(path);
     if (message)
-        later.Post([this, name, message] { listener(name, *message); });
+        listener(name, *message);
     else
         Log::Warning("Removed {} from the inbox: it is not a map of strings", name);
+    return true;
 }
 
 bool PushInbox::IsWorthWaitingFor(const std::string& name, const Sighting& sighting)

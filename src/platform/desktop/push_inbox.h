@@ -16,7 +16,7 @@ class PushInbox : public PushMessages {
 public:
     PushInbox(FileSystem& files, CallQueue& later, std::string token);
 
-    void Subscribe(TokenListener onToken, Listener onMessage) override;
+    void Subscribe(TokenListener onToken, Listener onMessage, Welcome isWelcome) override;
     void RequestToken(std::function<void(const std::string&)> onDone) override;
 
     void Poll(float realSeconds);
@@ -36,7 +36,8 @@ private:
     };
 
     void TakeMessages();
-    void Take(const std::string& name, const Sighting& sighting);
+    /// False when the file is a message that is not welcome yet.
+    bool Take(const std::string& name, const Sighting& sighting);
     /// A file that is no message yet may still be being written.
     bool IsWorthWaitingFor(const std::string& name, const Sighting& sighting);
 
@@ -45,6 +46,7 @@ private:
     std::string folder;
     std::string token;
     Listener listener;
+    Welcome welcome;
     float secondsToNextLook = 0;
     float secondsRunning = 0;
     /// Files that were no message at a look. They get another while they change, as they may be half written.

@@ -4,6 +4,7 @@
 #include "data/wallet.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/engine.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 
@@ -26,27 +27,38 @@ int* CounterFor(std::string_view type)
     return type == "hints" ? &*hints : nullptr;
 }
 
+bool IsWithinTheLastGiftsWindow()
+{
+    return Utilities::GetDateTimeNow().unixSeconds < *timeNotification + kSecondsBetweenGifts;
+}
+
 } // namespace
 
 void InitializeNotification()
 {
-    ThePlatform().Push().Subscribe(OnTokenReceived, OnMessageReceived);
+    ThePlatform().Push().Subscribe(OnTokenReceived, OnMessageReceived, IsWelcomeNow);
+}
+
+bool IsWelcomeNow(const PushMessage& message)
+{
+    // Counters filled in the background would be lost by a quit before the dialog could pay them.
+    return !CounterFor(FieldOf(message, "type")) || (!TheEngine().IsInBackground() && !IsWithinTheLastGiftsWindow());
 }
 
 void OnMessageReceived(const std::string& sender, const PushMessage& message)
 {
     Log::Info("Received a new message from : {}", sender);
     int* counter = CounterFor(FieldOf(message, "type"));
-    const std::int64_t now = Utilities::GetDateTimeNow().unixSeconds;
-    if (!counter || now < *timeNotification + kSecondsBetweenGifts)
+    if (!counter || IsWithinTheLastGiftsWindow())
         return;
-    *timeNotification = now;
 
+    // Checked before the window moves, so that a broken gift does not keep a good one out.
     const std::optional<int> amount = ParseNumber<int>(FieldOf(message, "data"));
     if (!amount || *amount <= 0) {
         Log::Warning("Dropped a gift whose amount is not a positive 32-bit number");
         return;
     }
+    *timeNotification = Utilities::GetDateTimeNow().unixSeconds;
     *counter = SaturatingSum(*counter, *amount);
     giftReceived.Emit();
 }

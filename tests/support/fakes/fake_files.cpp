@@ -39,6 +39,12 @@ std::string FakeFiles::Read(const std::string& path)
     return DiskFiles::Read(path);
 }
 
+std::string FakeFiles::ReadAtMost(const std::string& path, std::size_t bytes)
+{
+    Proceed(path);
+    return DiskFiles::ReadAtMost(path, bytes);
+}
+
 void FakeFiles::Write(const std::string& path, std::string_view bytes)
 {
     if (operations + 1 == faultyOperation)

@@ -7,7 +7,7 @@
 
 namespace pennaro {
 
-/// Real files, with failures on demand. Read, Write, Delete and CreateFolder each count as one operation, and Move as
+/// Real files, with failures on demand. Each read, Write, Delete and CreateFolder counts as one operation, and Move as
 /// two: the rename, then the flush of the folder.
 class FakeFiles : public DiskFiles {
 public:
@@ -22,6 +22,7 @@ public:
     int Operations() const { return operations; }
 
     std::string Read(const std::string& path) override;
+    std::string ReadAtMost(const std::string& path, std::size_t bytes) override;
     void Write(const std::string& path, std::string_view bytes) override;
     /// Writes in the next Poll.
     void WriteAsync(const std::string& path, std::string bytes,

@@ -11,9 +11,10 @@ public:
 
     explicit FakePush(CallQueue& later) : later(later) {}
 
-    void Subscribe(TokenListener onToken, Listener onMessage) override
+    void Subscribe(TokenListener onToken, Listener onMessage, Welcome isWelcome) override
     {
         listener = std::move(onMessage);
+        welcome = std::move(isWelcome);
         later.Post([this, onToken] { onToken("studio", token); });
         later.Post([this] { inbox.Run(); });
     }
@@ -23,16 +24,25 @@ public:
         later.Post([this, onDone] { onDone(token); });
     }
 
-    /// Arrives in the next frame that has a subscriber.
+    /// Arrives in the next frame that has a subscriber, or as the inbox does, in the first one that welcomes it.
     void Send(PushMessage message)
     {
-        (listener ? later : inbox).Post([this, message] { listener("studio", message); });
+        (listener ? later : inbox).Post([this, message] { Offer(message); });
     }
 
 private:
+    void Offer(const PushMessage& message)
+    {
+        if (welcome(message))
+            listener("studio", message);
+        else
+            later.Post([this, message] { Offer(message); });
+    }
+
     CallQueue& later;
     CallQueue inbox;
     Listener listener;
+    Welcome welcome;
 };
 
 } // namespace pennaro
