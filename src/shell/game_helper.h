@@ -72,7 +72,8 @@ protected:
 private:
     Task RequestTime();
     Task ProbeConnectivity();
-    void HandleDailyRewardAndDayPass();
+    Task PassMidnights();
+    void HandleDailyRewardAndDayPass(DateTime today);
     void RetentionNotifications();
     void ResendedNotifications() const;
     static void CancelNotificationsFromBar();
@@ -81,6 +82,7 @@ private:
     float notificationCoolDown = notificationResendTimeSec;
     bool isInInternetProcces = false;
     TaskHandle probe;
+    TaskHandle midnight;
 };
 
 } // namespace pennaro

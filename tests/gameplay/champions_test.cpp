@@ -173,6 +173,25 @@ TEST_F(ChampionsQuiz, ADayThatChangesUnderTheCardLeadsToTheNewFreeRun)
     EXPECT_TRUE(player.Sees("enterScreen"));
 }
 
+TEST_F(ChampionsQuiz, MidnightWithTheWindowInFrontEndsYesterdaysRunOnEveryScreen)
+{
+    DateTime& now = player.platform.clock.now;
+    now = {NextUtcMidnight(now.unixSeconds) - 60, 0};
+    player.Launch([](GameData&, LevelsDataBase& database) {
+        database.stars = kQuestions;
+        Champions::DrawRun(2).questionSolved = 2;
+    });
+    EXPECT_EQ(player.Reads("championMenu/amount"), "2/2");
+    const std::int64_t midnight = NextUtcMidnight(now.unixSeconds);
+    player.WaitUntil([&] { return now.unixSeconds > midnight; }, 90s);
+    player.Wait(0.5s);
+
+    EXPECT_FALSE(CurrentRun());
+    EXPECT_TRUE(player.Sees("championMenu/enter"));
+    player.Tap("championMenu");
+    EXPECT_TRUE(player.Sees("enterScreen"));
+}
+
 TEST_F(ChampionsQuiz, ADayThatChangesUnderTheScreenSellsNothingThatIsFree)
 {
     OpenTheScreenAfterTodaysRun();

@@ -159,5 +159,21 @@ TEST_F(RewardDialogs, TheLadderRestartsAtLocalMidnightAndItsTimerAtUniversalMidn
     EXPECT_EQ(player.Reads("watchVideo/timer"), "23:59:58");
 }
 
+TEST_F(RewardDialogs, TheLadderOnScreenStartsAgainAtLocalMidnight)
+{
+    DateTime& now = player.platform.clock.now;
+    now.utcOffsetSeconds = kSecondsPerHour;
+    now = now.Plus(kSecondsPerDay - now.SecondOfDay() - 30);
+    ResetLadderOnNewDay();
+    Record().watchVideoAmount = 4;
+    PopUpManager::Instance->OpenWatchVideo();
+    player.Wait(0.4s);
+    EXPECT_EQ(player.Reads("watchVideo/videoText"), "1/5");
+
+    player.Wait(31s);
+    EXPECT_EQ(player.Reads("watchVideo/videoText"), "0/3");
+    EXPECT_EQ(Record().watchVideoAmount, 0);
+}
+
 } // namespace
 } // namespace pennaro

@@ -37,6 +37,7 @@ void PopUpWatchVideo::OnFirstShown()
     Languagecontroller::LocalizeWithSuffix(*watch_video_description, Languagecontroller::watch_video_description);
     ShowPosition();
     BubbleActive();
+    StartTask(RefreshLadderAtMidnights([this] { ShowPosition(); }));
 }
 
 void PopUpWatchVideo::ShowPosition() const

@@ -3,6 +3,7 @@
 #include "data/device_clock.h"
 #include "data/game_data.h"
 #include "data/wallet.h"
+#include "engine/tasks/waits.h"
 
 #include <algorithm>
 #include <numeric>
@@ -40,6 +41,15 @@ void ResetLadderOnNewDay()
     const int today = Utilities::GetDateTimeNow().DayOfYear();
     if (std::exchange(record.watchVideoLastConnectDay, today) != today)
         record.watchVideoAmount = 0;
+}
+
+Task RefreshLadderAtMidnights(Action refresh)
+{
+    for (;;) {
+        co_await Seconds(static_cast<float>(kSecondsPerDay - Utilities::GetDateTimeNow().SecondOfDay()));
+        ResetLadderOnNewDay();
+        refresh();
+    }
 }
 
 void CountLadderVideo()

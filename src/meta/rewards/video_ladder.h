@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/signal.h"
+#include "engine/tasks/task.h"
+
 #include <array>
 
 // The day's rewarded videos climb a repeating ladder of tiers, each with a prize at its end.
@@ -30,6 +33,8 @@ LadderPosition CurrentLadderPosition();
 
 /// Starts the count again on a new day of the device's calendar. Every read and raise of the count does this first.
 void ResetLadderOnNewDay();
+/// Shows the ladder again at every local midnight, for as long as its host is shown.
+Task RefreshLadderAtMidnights(Action refresh);
 /// Counts a video that paid elsewhere, such as the store's: it climbs the ladder but wins none of its prizes.
 void CountLadderVideo();
 /// Counts a video and credits its coins together with any prize it wins, so that no save can hold the one without the

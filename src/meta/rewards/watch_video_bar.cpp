@@ -12,6 +12,12 @@ void TierBar::ShowVideos(float watched, int tierSize)
     SetShare(watched, tierSize);
 }
 
+void WatchVideoBar::OnShown()
+{
+    VideoBar();
+    StartTask(RefreshLadderAtMidnights([this] { VideoBar(); }));
+}
+
 void WatchVideoBar::VideoBar()
 {
     const LadderPosition position = CurrentLadderPosition();

@@ -25,7 +25,7 @@ public:
     void VideoBar();
 
 protected:
-    void OnShown() override { VideoBar(); }
+    void OnShown() override;
     /// The store counts videos too, above a screen that stays shown. An unchanged bar causes no redraw.
     void OnFrame(float /*seconds*/) override { VideoBar(); }
 };

@@ -3,6 +3,7 @@
 #include "data/fire_store_data.h"
 #include "data/game_data.h"
 #include "engine/core/strings.h"
+#include "engine/tasks/waits.h"
 #include "services/analytics/events_manager.h"
 #include "shell/clock/day_change.h"
 #include "shell/game_helper.h"
@@ -48,6 +49,7 @@ Task GameHelper::RequestTime()
 {
     // What an older probe finds is of no interest any more: this request ends with a verdict of its own.
     probe.Stop();
+    midnight.Stop();
     internetState = InternetState::noInternet;
     const auto request = Utilities::FetchWebAddress(FireStoreData::Instance().timerURL);
     const HttpResponse response = co_await request;
@@ -55,8 +57,9 @@ Task GameHelper::RequestTime()
         internetState = InternetState::yesApi;
         currentDate = DateTime{*time, 0};
         deltaDistance = Utilities::GetDateTimeNow().unixSeconds;
-        HandleDailyRewardAndDayPass();
+        HandleDailyRewardAndDayPass(*currentDate);
         takeInternetTime.Emit();
+        midnight = StartTask(PassMidnights());
     } else {
         probe = StartTask(ProbeConnectivity());
     }
@@ -73,10 +76,21 @@ Task GameHelper::ProbeConnectivity()
     takeInternetTime.Emit();
 }
 
-void GameHelper::HandleDailyRewardAndDayPass()
+/// The day changes on every screen, and the timers that listen to the clock follow it.
+Task GameHelper::PassMidnights()
+{
+    for (;;) {
+        const DateTime now{InternetNow(), 0};
+        co_await Seconds(static_cast<float>(kSecondsPerDay - now.SecondOfDay()));
+        HandleDailyRewardAndDayPass({InternetNow(), 0});
+        takeInternetTime.Emit();
+    }
+}
+
+void GameHelper::HandleDailyRewardAndDayPass(DateTime today)
 {
     GameData& player = GameData::Instance();
-    const DayCheck check = CheckDay({player.dayOfYear, player.year, player.dailyRewardDays}, *currentDate);
+    const DayCheck check = CheckDay({player.dayOfYear, player.year, player.dailyRewardDays}, today);
     player.dayOfYear = check.record.dayOfYear;
     player.year = check.record.year;
     player.dailyRewardDays = check.record.dailyRewardDays;
