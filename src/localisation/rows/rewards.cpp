@@ -92,6 +92,22 @@ constexpr Row watch_video_button{
     .id = "TONTON ",
 };
 
+/// The title of the stand-in that plays where a phone would show an advertisement.
+constexpr Row ad_placeholder{
+    .en = "AD PLACEHOLDER",
+    .fr = "ESPACE PUB",
+    .de = "WERBEPLATZ",
+    .es = "ESPACIO DE ANUNCIO",
+    .pt = "ESPAÇO DE ANÚNCIO",
+    .ru = "МЕСТО ДЛЯ РЕКЛАМЫ",
+    .pl = "MIEJSCE NA REKLAMĘ",
+    .it = "SPAZIO PUBBLICITÀ",
+    .he = "מקום לפרסומת",
+    .ar = "مساحة إعلانية",
+    .ja = "広告スペース",
+    .id = "TEMPAT IKLAN",
+};
+
 constexpr Row daily_popup_day{
     .en = "DAY",
     .fr = "JOUR",
