@@ -27,6 +27,34 @@ TEST_F(Tour, PaintAFlag)
     Look("paint_six_colours");
 }
 
+// Each of these flags has twin regions of one colour, however thin: a tap paints one and leaves the other.
+TEST_F(Tour, PaintOneOfTwins)
+{
+    struct Stop {
+        std::string flag;
+        int pot;
+        std::string painted;
+        std::string name;
+    };
+    const std::vector<Stop> stops{{"NORTH KOREA", 2, "____2__", "paint_twin_kp"},
+                                  {"DR CONGO", 2, "___2__", "paint_twin_cd"},
+                                  {"TRINIDAD AND TOBAGO", 2, "___2_", "paint_twin_tt"},
+                                  {"SAINT KITTS AND NEVIS", 3, "___3___", "paint_twin_kn"},
+                                  {"LIBYA", 3, "___3_", "paint_twin_ly"}};
+    std::vector<std::string> flags;
+    for (const Stop& stop : stops)
+        flags.push_back(stop.flag);
+    player.content.UseLevels({{CategoryFlags::paint, flags}});
+    player.Launch();
+    for (const Stop& stop : stops) {
+        player.OpenQuestion(stop.flag);
+        player.PickPot(stop.pot);
+        player.TapRegionOf(stop.pot);
+        EXPECT_EQ(player.Painted(), stop.painted) << stop.flag;
+        Look(stop.name);
+    }
+}
+
 TEST_F(Tour, OutOfHearts)
 {
     player.Launch([](GameData& record, LevelsDataBase&) { record.isLifeTutorial = false; });
