@@ -45,6 +45,25 @@ TEST_F(NullKeys, AnOptionalKeyHeldAsNullCountsAsAbsent)
     EXPECT_FALSE(Utilities::GetCurrentDataBase()->levelProgresses.front()->titleLang);
 }
 
+TEST_F(NullKeys, ALanguageHeldAsNullHasNoTextAndTheOthersArrive)
+{
+    player.Launch();
+    Publish(500);
+    nlohmann::ordered_json& question = LevelDocument()["questions_list"][0];
+    question["answers"]["he"] = nullptr;
+    question["answers"]["fr"] = "NOUVEAU";
+    FirstLevel()["title_lang"] = {{"en", "FIRST"}, {"ar", nullptr}};
+
+    player.Relaunch();
+
+    EXPECT_EQ(LevelsVersion(), 500);
+    const LevelProgress& level = *Utilities::GetCurrentDataBase()->levelProgresses.front();
+    EXPECT_EQ(level.titleLang, LanguageTexts({{"en", "FIRST"}}));
+    const QuestionProgress& stored = *level.levels.front();
+    EXPECT_EQ(stored.answers.Find("he"), nullptr);
+    EXPECT_EQ(stored.answers.ValueOr("fr"), "NOUVEAU");
+}
+
 TEST_F(NullKeys, ARequiredKeyHeldAsNullStillRefusesItsDocument)
 {
     player.log.AllowErrors("");

@@ -50,6 +50,21 @@ std::optional<T> Optional(const Json& map, std::string_view key)
     return found != map.end() && !found->is_null() ? std::optional(Required<T>(map, key)) : std::nullopt;
 }
 
+/// Texts by language code. A language held as null has no text, as one that is left out.
+inline std::optional<LanguageTexts> OptionalTexts(const Json& map, std::string_view key)
+{
+    const auto found = map.find(key);
+    if (found == map.end() || found->is_null())
+        return std::nullopt;
+    if (!found->is_object())
+        Refuse(key, "is not a map");
+    Json texts = Json::object();
+    for (const auto& [language, text] : found->items())
+        if (!text.is_null())
+            texts[language] = text;
+    return Required<LanguageTexts>(Json::object({{key, std::move(texts)}}), key);
+}
+
 // These two spare a large value from being copied.
 inline const Json& MapAt(const Json& map, std::string_view key)
 {

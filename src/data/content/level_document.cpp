@@ -25,7 +25,7 @@ LevelEntry ReadLevel(const Json& map)
     level.topicId = Required<int>(map, "topicId");
     level.isVip = Required<bool>(map, "isVIP");
     level.isSpecialLevel = Required<bool>(map, "isSpecialLevel");
-    level.titleLang = Optional<LanguageTexts>(map, "title_lang");
+    level.titleLang = OptionalTexts(map, "title_lang");
     level.minVersion = ReadMinVersion(map);
     return level;
 }
@@ -37,7 +37,7 @@ QuestionEntry ReadQuestion(const Json& map)
     question.levelNum = Required<int>(map, "levelNum");
     question.topicId = Required<int>(map, "topicId");
     question.category = Required<CategoryFlags>(map, "category");
-    question.answers = Optional<LanguageTexts>(map, "answers");
+    question.answers = OptionalTexts(map, "answers");
     question.image = Optional<std::string>(map, "image").value_or("");
     return question;
 }
