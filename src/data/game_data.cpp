@@ -1,10 +1,28 @@
 #include "data/game_data.h"
 
+#include "data/save/lost_records.h"
 #include "data/save/nested_fields.h"
 #include "data/save/record_file.h"
 #include "data/save/repairs.h"
 
 namespace pennaro {
+
+namespace {
+
+constexpr std::string_view kTreeKey = "level_data_base";
+
+/// None when the file has no readable tree.
+std::optional<std::vector<LevelsDataBase>> TreeOf(const Json& file)
+{
+    try {
+        if (const Json* tree = RecordFile::GetData(file, kTreeKey))
+            return RecordFile::ReadField<std::vector<LevelsDataBase>>(*tree);
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 template <>
 struct Serializer::Fields<GameData> {
@@ -31,7 +49,7 @@ struct Serializer::Fields<GameData> {
         visit("is_paint_tutorial", record.isPaintTutorial);
         visit("is_write_to_us", record.isWriteToUs);
         visit("is_whatsapp_prize_collect", record.isWhatsAppPrizeCollect);
-        visit("level_data_base", record.levelsDataBase);
+        visit(kTreeKey, record.levelsDataBase);
         visit("heart_notification_objects", record.heartNotificationObjects);
         visit("retention_notification_objects", record.retentionNotificationObjects);
         visit("our_games_object", record.ourGamesObject);
@@ -74,14 +92,29 @@ Json GameData::Save() const
 UnreadableKeys GameData::LoadSaveData(const Json& node)
 {
     UnreadableKeys unreadable = RecordFile::Read(node, *this);
-    Repair(*this);
+    std::ranges::move(Repair(*this), std::back_inserter(unreadable));
     return unreadable;
+}
+
+bool GameData::TakeLostRecords(const Json& file, const Json& copy)
+{
+    std::optional<std::vector<LevelsDataBase>> stored = TreeOf(file);
+    if (!stored)
+        return false;
+    std::vector<LevelsDataBase> kept = TreeOf(copy).value_or(std::vector<LevelsDataBase>());
+    RepairDataBaseNames(*stored, currentDataBase);
+    RepairDataBaseNames(kept, currentDataBase);
+    RepairTree(kept);
+    const bool took = pennaro::TakeLostRecords(*stored, kept);
+    const bool mended = RepairTree(*stored);
+    levelsDataBase = std::move(*stored);
+    return took || mended;
 }
 
 UnreadableKeys GameData::KeysLeftEmpty() const
 {
     // Filled at the first start: a save without it comes from before then, or is damaged.
-    return levelsDataBase.empty() ? UnreadableKeys{"level_data_base"} : UnreadableKeys{};
+    return levelsDataBase.empty() ? UnreadableKeys{std::string(kTreeKey)} : UnreadableKeys{};
 }
 
 } // namespace pennaro

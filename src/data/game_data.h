@@ -25,6 +25,7 @@ public:
     Json Save() const override;
     UnreadableKeys LoadSaveData(const Json& node) override;
     UnreadableKeys KeysLeftEmpty() const override;
+    bool TakeLostRecords(const Json& file, const Json& copy) override;
 
     // Preferences.
     bool isSoundOn = true;

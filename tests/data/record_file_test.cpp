@@ -135,7 +135,9 @@ TEST(RecordFile, EachFieldIsReadFromItsTextOrKeepsItsDefault)
 TEST(RecordFile, NestedTextsSkipUnknownKeysAndRefuseValuesOfTheWrongKind)
 {
     GameData player;
-    player.LoadSaveData({{"level_data_base", R"([{"later":{"stars":1,"more":[[2],{}]},"version":3}])"}});
+    player.LoadSaveData(
+        {{"level_data_base",
+          R"([{"later":{"stars":1,"more":[[2],{}]},"version":3,"levelProgresses":[{"levels":[{}]}]}])"}});
     EXPECT_EQ(player.levelsDataBase.at(0).stars, 0);
     EXPECT_EQ(player.levelsDataBase.at(0).version, 3);
 

@@ -12,7 +12,8 @@ template <class Record = GameData>
 Record Loaded(const char* key, const std::string& text)
 {
     Record record;
-    EXPECT_TRUE(record.LoadSaveData({{key, text}}).empty()) << text;
+    const UnreadableKeys damaged = record.LoadSaveData({{key, text}});
+    EXPECT_TRUE(damaged.empty() || damaged == UnreadableKeys{key}) << text;
     return record;
 }
 

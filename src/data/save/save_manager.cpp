@@ -157,20 +157,25 @@ bool SaveManager::LoadFile(const std::string& path, ISaveable& record) const
     for (std::string& key : record.KeysLeftEmpty())
         if (std::ranges::find(missing, key) == missing.end())
             missing.push_back(std::move(key));
-    if (RecoverFromExtraCopy(unreadable, missing, file, record) || !unreadable.empty())
+    if (RecoverFromExtraCopy(unreadable, missing, stored, file, record) || !unreadable.empty())
         SaveFiles::CopyAside(path, stored);
     return true;
 }
 
 /// The next save replaces that copy too, and it may hold the only good form of these values. True when it held a
-/// value that the file lacks.
+/// value that the file lacks, or the file held damage inside a value.
 bool SaveManager::RecoverFromExtraCopy(const UnreadableKeys& unreadable, const UnreadableKeys& missing,
-                                       const Json& file, ISaveable& record) const
+                                       const std::string& stored, const Json& file, ISaveable& record) const
 {
     const std::string path = GetSaveFilePathExtraAndroid(record.SaveId());
-    if ((unreadable.empty() && missing.empty()) || !ThePlatform().Files().Exists(path))
+    const std::optional<std::string> copyText =
+        ThePlatform().Files().Exists(path) ? SaveFiles::TryRead(path) : std::nullopt;
+    // The same text holds nothing that the file lacks.
+    if (copyText == stored)
         return false;
-    const Json copy = Decode(SaveFiles::TryRead(path).value_or(""));
+    Json copy = copyText ? Decode(*copyText) : Json::object();
+    if (!copy.is_object())
+        copy = Json::object();
     Json recovered = Json::object();
     for (const std::string& key : unreadable)
         if (copy.contains(key))
@@ -186,7 +191,7 @@ bool SaveManager::RecoverFromExtraCopy(const UnreadableKeys& unreadable, const U
     }
     if (!recovered.empty())
         record.LoadSaveData(recovered);
-    return foundMissing;
+    return record.TakeLostRecords(file, copy) || foundMissing;
 }
 
 Json SaveManager::Decode(const std::string& stored) const

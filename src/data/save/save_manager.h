@@ -40,8 +40,8 @@ protected:
 private:
     static void InitSaveManager();
     bool LoadFile(const std::string& path, ISaveable& record) const;
-    bool RecoverFromExtraCopy(const UnreadableKeys& unreadable, const UnreadableKeys& missing, const Json& file,
-                              ISaveable& record) const;
+    bool RecoverFromExtraCopy(const UnreadableKeys& unreadable, const UnreadableKeys& missing,
+                              const std::string& stored, const Json& file, ISaveable& record) const;
     Json Decode(const std::string& stored) const;
     void Save(const ISaveable& record) const;
 

@@ -19,6 +19,9 @@ public:
     virtual UnreadableKeys LoadSaveData(const Json& node) = 0;
     /// Keys whose value came out of loading empty, which the second copy may hold whole.
     virtual UnreadableKeys KeysLeftEmpty() const { return {}; }
+    /// After the file is loaded: takes from the second copy (an empty object when there is none) the records inside
+    /// its values that the file lost or holds damaged. True when the file held such damage.
+    virtual bool TakeLostRecords(const Json& /*file*/, const Json& /*copy*/) { return false; }
 };
 
 } // namespace pennaro
