@@ -24,6 +24,7 @@ public:
 
     /// A file or a folder.
     virtual bool Exists(const std::string& path) const = 0;
+    virtual bool IsFolder(const std::string& path) const = 0;
     virtual std::string Read(const std::string& path) = 0;
     /// The first bytes of the file, no more than this many, however long it claims or turns out to be.
     virtual std::string ReadAtMost(const std::string& path, std::size_t bytes) = 0;

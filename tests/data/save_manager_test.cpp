@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace pennaro {
 namespace {
 
@@ -192,6 +194,69 @@ TEST(SaveManager, ReportsEachKindOfFailureInItsOwnWords)
         EXPECT_TRUE(launch.stage.log.Contains(failure.logged)) << failure.logged;
         EXPECT_THAT(data.Read(kMain), HasSubstr(failure.mainFile));
         EXPECT_EQ(data.Read(kTemporary), "");
+    }
+}
+
+TEST(SaveManager, EachCopyIsWrittenWhenTheOtherCannotBe)
+{
+    for (const int error : {ENOSPC, EACCES}) {
+        const TemporaryFolder data;
+        Launch launch(data);
+        launch.stage.log.AllowErrors("");
+        launch.SaveCoins(1);
+        launch.platform.files.FailAt(kPlayerWrite, error);
+
+        launch.SaveCoins(2);
+
+        EXPECT_THAT(data.Read(kMain), HasSubstr(R"("coins":1,)"));
+        EXPECT_THAT(data.Read(kExtra), HasSubstr(R"("coins":2,)")) << error;
+        EXPECT_FALSE(SaveManager::Instance->IsUnsaved());
+    }
+}
+
+TEST(SaveManager, RemovedFoldersAndAFolderInAFilesPlaceDoNotStopTheSaves)
+{
+    const TemporaryFolder data;
+    Launch launch(data);
+    launch.SaveCoins(1);
+    std::filesystem::remove_all(data.Path() + "/SaveFiles");
+    std::filesystem::remove_all(data.Path() + "/internal");
+    launch.SaveCoins(2);
+    EXPECT_THAT(data.Read(kMain), HasSubstr(R"("coins":2,)"));
+    EXPECT_THAT(data.Read(kExtra), HasSubstr(R"("coins":2,)"));
+
+    std::filesystem::remove(data.Path() + "/" + kExtra);
+    data.Write(std::string(kExtra) + "/stray", "kept");
+    launch.SaveCoins(3);
+
+    EXPECT_THAT(data.Read(kExtra), HasSubstr(R"("coins":3,)"));
+    EXPECT_EQ(data.Read(std::string(kExtra) + ".damaged/stray"), "kept");
+    EXPECT_THAT(launch.events, IsEmpty());
+}
+
+TEST(SaveManager, WhileNothingCanBeSavedItTriesAgainUntilItCan)
+{
+    for (const int error : {ENOSPC, EACCES}) {
+        const TemporaryFolder data;
+        Launch launch(data);
+        launch.stage.log.AllowErrors("");
+        std::vector<bool> changes;
+        SaveManager::unsavedChanged.Connect(launch, [&](bool isUnsaved) { changes.push_back(isUnsaved); });
+        launch.platform.files.Break(error);
+
+        launch.SaveCoins(2);
+        launch.stage.Wait(120);
+        EXPECT_TRUE(SaveManager::Instance->IsUnsaved());
+        EXPECT_EQ(data.Read(kMain), "");
+        launch.platform.files.Mend();
+        launch.stage.Wait(60);
+
+        EXPECT_FALSE(SaveManager::Instance->IsUnsaved());
+        EXPECT_THAT(changes, ElementsAre(true, false));
+        EXPECT_THAT(data.Read(kMain), HasSubstr(R"("coins":2,)"));
+        EXPECT_THAT(data.Read(kExtra), HasSubstr(R"("coins":2,)"));
+        // A disk that stays broken is asked again, but not every frame.
+        EXPECT_THAT(launch.events.size(), testing::AllOf(testing::Gt(4u), testing::Lt(40u)));
     }
 }
 

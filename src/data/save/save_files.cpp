@@ -4,6 +4,8 @@
 #include "platform/file_system.h"
 #include "platform/platform.h"
 
+#include <filesystem>
+
 namespace pennaro::SaveFiles {
 namespace {
 
@@ -23,9 +25,15 @@ void Attempt(std::string_view verb, const std::string& path, const std::function
 void Replace(const std::string& path, const std::string& temporaryPath, std::string_view text)
 {
     FileSystem& files = ThePlatform().Files();
+    // The folder may have been removed while the game ran.
+    if (const std::string folder = std::filesystem::path(path).parent_path(); !files.Exists(folder))
+        files.CreateFolder(folder);
     // A temporary file that stands alone is the latest save, and must not be written over.
     if (!files.Exists(path) && files.Exists(temporaryPath))
         files.Move(temporaryPath, path);
+    // A folder in the file's place would refuse every save.
+    if (files.IsFolder(path))
+        MoveAside(path);
     try {
         files.Write(temporaryPath, text);
         files.Move(temporaryPath, path);

@@ -6,6 +6,7 @@
 #include "data/save/encryption.h"
 #include "data/save/record_file.h"
 #include "data/save/save_files.h"
+#include "data/save/save_retry.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_stack.h"
@@ -72,14 +73,38 @@ void ReportIoError(std::string_view id, const std::string& message)
     }
 }
 
-void WriteExtraCopy(std::string_view id, std::string_view text)
+void ReportOtherFailure(std::string_view id, const std::exception& error)
+{
+    SaveManager::saveFailed.Emit(error.what());
+    Log::Error("An exception occurred while saving {}", id);
+    Log::Error("{}", error.what());
+}
+
+bool WriteMainFile(std::string_view id, std::string_view text)
+{
+    try {
+        SaveFiles::Replace(GetSaveFilePath(id), GetSaveFilePathNew(id), text);
+        return true;
+    } catch (const IoError& error) {
+        ReportIoError(id, error.what());
+    } catch (const std::exception& error) {
+        ReportOtherFailure(id, error);
+    }
+    return false;
+}
+
+bool WriteExtraCopy(std::string_view id, std::string_view text)
 {
     try {
         SaveFiles::Replace(GetSaveFilePathExtraAndroid(id), GetSaveFilePathExtraAndroid(id, newPathFolder), text);
+        return true;
     } catch (const IoError& error) {
         SaveManager::saveFailed.Emit(fmt::format("Extra Android save failed: {}", error.what()));
         Log::Warning("Failed to write extra Android save file for {}: {}", id, error.what());
+    } catch (const std::exception& error) {
+        ReportOtherFailure(id, error);
     }
+    return false;
 }
 
 } // namespace
@@ -199,28 +224,35 @@ Json SaveManager::Decode(const std::string& stored) const
     return ParseJson(enableEncryption ? Utilities::DecryptData(stored).value_or("") : stored);
 }
 
-void SaveManager::SaveData() const
+void SaveManager::SaveData()
 {
+    bool isEveryRecordSaved = true;
     for (const ISaveable* record : saveables)
-        Save(*record);
+        isEveryRecordSaved = Save(*record) && isEveryRecordSaved;
+    if (isUnsaved == isEveryRecordSaved) {
+        isUnsaved = !isEveryRecordSaved;
+        unsavedChanged.Emit(isUnsaved);
+    }
+    if (isUnsaved && !retry.IsRunning())
+        retry = StartTask(RetrySaves(this));
 }
 
-void SaveManager::Save(const ISaveable& record) const
+bool SaveManager::Save(const ISaveable& record) const
 {
     const std::string_view id = record.SaveId();
+    std::string text;
     try {
-        std::string text = Utilities::ConvertToJsonString(record.Save());
+        text = Utilities::ConvertToJsonString(record.Save());
         if (enableEncryption)
             text = Utilities::EncryptData(text);
-        SaveFiles::Replace(GetSaveFilePath(id), GetSaveFilePathNew(id), text);
-        WriteExtraCopy(id, text);
-    } catch (const IoError& error) {
-        ReportIoError(id, error.what());
     } catch (const std::exception& error) {
-        saveFailed.Emit(error.what());
-        Log::Error("An exception occurred while saving {}", id);
-        Log::Error("{}", error.what());
+        ReportOtherFailure(id, error);
+        return false;
     }
+    // Each on its own, so that the copy is still written when the main file cannot be.
+    const bool isMainSaved = WriteMainFile(id, text);
+    const bool isCopySaved = WriteExtraCopy(id, text);
+    return isMainSaved || isCopySaved;
 }
 
 } // namespace pennaro

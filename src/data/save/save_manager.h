@@ -19,6 +19,8 @@ public:
     static inline Signal<> filesNotFound;
     /// Carries the reason.
     static inline Signal<std::string> saveFailed;
+    /// Whether, since the last save of every record, some record has no copy on the disk at all.
+    static inline Signal<bool> unsavedChanged;
 
     /// Shared with the picture cache.
     static std::string SaveFolderPath();
@@ -27,8 +29,10 @@ public:
     /// Registers the record, and fills it from the first readable of its main file, temporary file and second copy.
     /// A single value that cannot be read, or that is missing, is taken from the second copy.
     void LoadSave(ISaveable& record);
-    /// Writes every record before it returns. A failure is reported, and does not stop the next record.
-    void SaveData() const;
+    /// Writes every record before it returns. A failure is reported, and does not stop the next record. While a
+    /// record is left with no copy at all, the saves are tried again until they succeed.
+    void SaveData();
+    bool IsUnsaved() const { return isUnsaved; }
 
     int ExecutionOrder() const override { return -1; }
 
@@ -43,11 +47,14 @@ private:
     bool RecoverFromExtraCopy(const UnreadableKeys& unreadable, const UnreadableKeys& missing,
                               const std::string& stored, const Json& file, ISaveable& record) const;
     Json Decode(const std::string& stored) const;
-    void Save(const ISaveable& record) const;
+    /// True when at least one of its copies was written.
+    bool Save(const ISaveable& record) const;
 
     /// Changing it makes the files already written unreadable.
     bool enableEncryption = Value("enableEncryption", false);
     std::vector<ISaveable*> saveables;
+    bool isUnsaved = false;
+    TaskHandle retry;
 };
 
 } // namespace pennaro

@@ -3,6 +3,7 @@
 #include "platform/desktop/open_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -59,6 +60,12 @@ bool DiskFiles::IsBusy() const
 bool DiskFiles::Exists(const std::string& path) const
 {
     return access(path.c_str(), F_OK) == 0;
+}
+
+bool DiskFiles::IsFolder(const std::string& path) const
+{
+    struct stat facts {};
+    return stat(path.c_str(), &facts) == 0 && S_ISDIR(facts.st_mode);
 }
 
 std::string DiskFiles::Read(const std::string& path)

@@ -33,6 +33,12 @@ bool FakeFiles::Proceed(const std::string& path)
     return fault != kDeath || !HasStruck();
 }
 
+void FakeFiles::RefuseIfBroken(const std::string& path) const
+{
+    if (brokenWith != 0)
+        ThrowFileError(brokenWith, path);
+}
+
 std::string FakeFiles::Read(const std::string& path)
 {
     Proceed(path);
@@ -47,6 +53,7 @@ std::string FakeFiles::ReadAtMost(const std::string& path, std::size_t bytes)
 
 void FakeFiles::Write(const std::string& path, std::string_view bytes)
 {
+    RefuseIfBroken(path);
     if (operations + 1 == faultyOperation)
         WriteUnflushed(path, bytes.substr(0, bytes.size() / 2));
     if (Proceed(path))
@@ -58,6 +65,7 @@ void FakeFiles::WriteAsync(const std::string& path, std::string bytes,
 {
     later.Post([path, bytes, onFailure, this] {
         try {
+            RefuseIfBroken(path);
             if (Proceed(path))
                 WriteUnflushed(path, bytes);
         } catch (const std::exception& failure) {
@@ -86,6 +94,7 @@ void FakeFiles::Delete(const std::string& path)
 
 void FakeFiles::CreateFolder(const std::string& path)
 {
+    RefuseIfBroken(path);
     if (Proceed(path))
         DiskFiles::CreateFolder(path);
 }

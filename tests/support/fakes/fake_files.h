@@ -17,6 +17,9 @@ public:
     void FailAt(int nth, int errorNumber = ENOSPC);
     /// The process dies in the Nth operation from now: a write is torn, and nothing on the disk changes afterwards.
     void DieAt(int nth);
+    /// Until Mend, every write and every new folder fails with this errno value, as on a full or read-only disk.
+    void Break(int errorNumber) { brokenWith = errorNumber; }
+    void Mend() { brokenWith = 0; }
     /// Whether the failure or the death has come.
     bool HasStruck() const { return faultyOperation != 0 && operations >= faultyOperation; }
     int Operations() const { return operations; }
@@ -39,11 +42,13 @@ private:
 
     /// Counts an operation and throws if it is to fail; false when the process is dead.
     bool Proceed(const std::string& path);
+    void RefuseIfBroken(const std::string& path) const;
 
     CallQueue& later;
     int operations = 0;
     int faultyOperation = 0;
     int fault = kDeath;
+    int brokenWith = 0;
 };
 
 } // namespace pennaro
