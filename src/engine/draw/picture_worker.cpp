@@ -1,8 +1,25 @@
 #include "engine/draw/picture_worker.h"
 
+#include "engine/core/log.h"
+
 #include <algorithm>
 
 namespace pennaro {
+namespace {
+
+/// None when the work fails, as a failed download gives none: the picture is then drawn without, and is not asked
+/// for again while it stays wanted.
+std::optional<Picture> Make(const PictureWorker::Work& work)
+{
+    try {
+        return work();
+    } catch (const std::exception& error) {
+        Log::Warning("A picture could not be made: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 PictureWorker::PictureWorker() : thread([this] { Run(); }) {}
 
@@ -60,10 +77,10 @@ void PictureWorker::Run()
         Job job = std::move(queue.front());
         queue.pop_front();
         lock.unlock();
-        Picture picture = job.work();
+        std::optional<Picture> picture = Make(job.work);
         lock.lock();
-        if (wanted.contains(job.key))
-            made[job.key] = std::move(picture);
+        if (picture && wanted.contains(job.key))
+            made[job.key] = std::move(*picture);
     }
 }
 
