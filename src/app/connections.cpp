@@ -19,6 +19,10 @@ void ConnectSaveEvents(const Object& owner)
     SaveManager::loadedFromExtraFile.Connect(owner, [] { LogEventWithOutParameters(EventErrorLoadFromExtraFile); });
     SaveManager::filesNotFound.Connect(owner, [] { LogEventWithOutParameters(EventErrorFilesNotFound); });
     SaveManager::saveFailed.Connect(owner, LogEventErrorWhileSaving);
+    SaveManager::unsavedChanged.Connect(owner, [](bool isUnsaved) {
+        if (GameHelper::instance)
+            GameHelper::instance->saveFailureNotice->SetActive(isUnsaved);
+    });
 }
 
 void ConnectAds(const Object& owner)

@@ -58,6 +58,8 @@ public:
 
     /// Blocks the whole screen behind a spinner.
     Handle<Node> loadingHelper = Widget("loadingHelper");
+    /// Stays over every screen while the progress cannot be saved.
+    Handle<Node> saveFailureNotice = Widget("saveFailureNotice");
     /// The dark backdrop of the first-run finger.
     Handle<Node> bannerBGDark = Widget("bannerBGDark");
     SpriteRef shareTexture = Value<SpriteRef>("shareTexture");

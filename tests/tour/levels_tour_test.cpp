@@ -88,6 +88,18 @@ TEST_F(Tour, LevelsDialogs)
     player.Tap("noThanks");
 }
 
+TEST_F(Tour, LevelsUnsaved)
+{
+    player.content.UseEverything();
+    player.Launch(PlaySomeLevels);
+    player.platform.files.Break(ENOSPC);
+    player.GoToBackground();
+    player.ComeBack();
+    Look("unsaved_levels");
+    PopUpManager::Instance->OpenSettingsPopup();
+    Look("unsaved_dialog");
+}
+
 TEST_F(Tour, LevelsChampions)
 {
     player.content.UseEverything();

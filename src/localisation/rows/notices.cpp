@@ -77,4 +77,19 @@ constexpr Row no_ads_available_button{
     .id = "COBA LAGI",
 };
 
+constexpr Row save_failed_notice{
+    .en = "YOUR PROGRESS CANNOT BE SAVED. PLEASE CHECK YOUR STORAGE.",
+    .fr = "VOTRE PROGRESSION NE PEUT PAS ÊTRE ENREGISTRÉE. VÉRIFIEZ VOTRE STOCKAGE.",
+    .de = "DEIN FORTSCHRITT KANN NICHT GESPEICHERT WERDEN. BITTE PRÜFE DEINEN SPEICHER.",
+    .es = "NO SE PUEDE GUARDAR TU PROGRESO. COMPRUEBA TU ALMACENAMIENTO.",
+    .pt = "NÃO É POSSÍVEL SALVAR SEU PROGRESSO. VERIFIQUE SEU ARMAZENAMENTO.",
+    .ru = "НЕ УДАЁТСЯ СОХРАНИТЬ ПРОГРЕСС. ПРОВЕРЬТЕ ХРАНИЛИЩЕ.",
+    .pl = "NIE MOŻNA ZAPISAĆ POSTĘPÓW. SPRAWDŹ PAMIĘĆ URZĄDZENIA.",
+    .it = "IMPOSSIBILE SALVARE I TUOI PROGRESSI. CONTROLLA LA MEMORIA.",
+    .he = "לא ניתן לשמור את ההתקדמות שלכם. אנא בדקו את האחסון.",
+    .ar = "تعذر حفظ تقدمك. يرجى التحقق من مساحة التخزين.",
+    .ja = "進行状況を保存できません。ストレージを確認してください。",
+    .id = "PROGRESMU TIDAK DAPAT DISIMPAN. PERIKSA PENYIMPANANMU.",
+};
+
 } // namespace pennaro::Languagecontroller
