@@ -211,6 +211,11 @@ TEST(SaveManager, EachCopyIsWrittenWhenTheOtherCannotBe)
         EXPECT_THAT(data.Read(kMain), HasSubstr(R"("coins":1,)"));
         EXPECT_THAT(data.Read(kExtra), HasSubstr(R"("coins":2,)")) << error;
         EXPECT_FALSE(SaveManager::Instance->IsUnsaved());
+
+        // The older main file would be the one loaded, so it is not left for the next pause.
+        launch.stage.Wait(10);
+        EXPECT_THAT(data.Read(kMain), HasSubstr(R"("coins":2,)"));
+        EXPECT_FALSE(SaveManager::Instance->IsCopyBehind());
     }
 }
 

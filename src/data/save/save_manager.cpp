@@ -227,17 +227,21 @@ Json SaveManager::Decode(const std::string& stored) const
 void SaveManager::SaveData()
 {
     bool isEveryRecordSaved = true;
-    for (const ISaveable* record : saveables)
-        isEveryRecordSaved = Save(*record) && isEveryRecordSaved;
+    isCopyBehind = false;
+    for (const ISaveable* record : saveables) {
+        const int copies = Save(*record);
+        isEveryRecordSaved = isEveryRecordSaved && copies > 0;
+        isCopyBehind = isCopyBehind || copies < 2;
+    }
     if (isUnsaved == isEveryRecordSaved) {
         isUnsaved = !isEveryRecordSaved;
         unsavedChanged.Emit(isUnsaved);
     }
-    if (isUnsaved && !retry.IsRunning())
+    if (isCopyBehind && !retry.IsRunning())
         retry = StartTask(RetrySaves(this));
 }
 
-bool SaveManager::Save(const ISaveable& record) const
+int SaveManager::Save(const ISaveable& record) const
 {
     const std::string_view id = record.SaveId();
     std::string text;
@@ -247,12 +251,12 @@ bool SaveManager::Save(const ISaveable& record) const
             text = Utilities::EncryptData(text);
     } catch (const std::exception& error) {
         ReportOtherFailure(id, error);
-        return false;
+        return 0;
     }
     // Each on its own, so that the copy is still written when the main file cannot be.
     const bool isMainSaved = WriteMainFile(id, text);
     const bool isCopySaved = WriteExtraCopy(id, text);
-    return isMainSaved || isCopySaved;
+    return int{isMainSaved} + int{isCopySaved};
 }
 
 } // namespace pennaro

@@ -29,10 +29,13 @@ public:
     /// Registers the record, and fills it from the first readable of its main file, temporary file and second copy.
     /// A single value that cannot be read, or that is missing, is taken from the second copy.
     void LoadSave(ISaveable& record);
-    /// Writes every record before it returns. A failure is reported, and does not stop the next record. While a
-    /// record is left with no copy at all, the saves are tried again until they succeed.
+    /// Writes every record before it returns. A failure is reported, and does not stop the next record. While a copy
+    /// is left behind, the saves are tried again until they succeed.
     void SaveData();
+    /// Some record has no copy of its last save on the disk at all.
     bool IsUnsaved() const { return isUnsaved; }
+    /// Some copy on the disk is older than the record's last save: an older main file is the one loaded.
+    bool IsCopyBehind() const { return isCopyBehind; }
 
     int ExecutionOrder() const override { return -1; }
 
@@ -47,13 +50,14 @@ private:
     bool RecoverFromExtraCopy(const UnreadableKeys& unreadable, const UnreadableKeys& missing,
                               const std::string& stored, const Json& file, ISaveable& record) const;
     Json Decode(const std::string& stored) const;
-    /// True when at least one of its copies was written.
-    bool Save(const ISaveable& record) const;
+    /// How many of its two copies were written.
+    int Save(const ISaveable& record) const;
 
     /// Changing it makes the files already written unreadable.
     bool enableEncryption = Value("enableEncryption", false);
     std::vector<ISaveable*> saveables;
     bool isUnsaved = false;
+    bool isCopyBehind = false;
     TaskHandle retry;
 };
 

@@ -16,7 +16,8 @@ constexpr float kLongestWaitSeconds = 60;
 
 Task RetrySaves(Handle<SaveManager> store)
 {
-    for (float wait = kFirstWaitSeconds; store && store->IsUnsaved(); wait = std::min(2 * wait, kLongestWaitSeconds)) {
+    for (float wait = kFirstWaitSeconds; store && store->IsCopyBehind();
+         wait = std::min(2 * wait, kLongestWaitSeconds)) {
         co_await Seconds(wait);
         if (store)
             store->SaveData();

@@ -6,8 +6,8 @@ namespace pennaro {
 
 class SaveManager;
 
-/// Saves every record again, at growing intervals, for as long as one has no copy on the disk: the disk may be mended
-/// at any time, and the progress should then be kept at once, not at the next pause or quit.
+/// Saves every record again, at growing intervals, for as long as a copy is left behind: the disk may be mended at any
+/// time, and the progress should then be kept at once, not at the next pause or quit.
 Task RetrySaves(Handle<SaveManager> store);
 
 } // namespace pennaro
