@@ -1,6 +1,5 @@
 #include "studio/studio.h"
 
-#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/resources/asset_files.h"
 #include "platform/clock.h"
@@ -10,6 +9,7 @@
 #include "studio/request_fields.h"
 #include "studio/studio_store.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace pennaro {
@@ -52,7 +52,7 @@ HttpResponse Studio::Answer(const HttpRequest& request, const std::string& sende
     } catch (const BadRequest& mistake) {
         return {.status = HttpStatus::kBadRequest, .body = mistake.what()};
     } catch (const std::exception& failure) {
-        Log::Error("The studio could not answer: {}", failure.what());
+        failures.Write(fmt::format("The studio could not answer: {}", failure.what()));
         return {.status = HttpStatus::kServerError};
     }
 }

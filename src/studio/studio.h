@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/http_client.h"
+#include "studio/failure_log.h"
 
 #include <cstddef>
 #include <memory>
@@ -61,6 +62,7 @@ private:
     StudioSetup setup;
     std::once_flag storeOpened;
     std::unique_ptr<StudioStore> store;
+    FailureLog failures;
 };
 
 } // namespace pennaro

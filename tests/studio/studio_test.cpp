@@ -5,6 +5,7 @@
 #include "support/temporary_folder.h"
 
 #include <SQLiteCpp/Database.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -95,6 +96,16 @@ TEST_F(StudioRequests, ADamagedDatabaseFailsOnlyWhatNeedsIt)
 
     EXPECT_EQ(Post("documents/WriteToUs/17", kMessage).status, 500);
     EXPECT_TRUE(Get("get_time").Succeeded());
+}
+
+TEST_F(StudioRequests, AStoreThatFailsEveryWriteLogsOnlyTheFirstFailureForAWhile)
+{
+    folder.Write("studio.sqlite", std::string(4096, 'x'));
+    log.AllowErrors("not a database");
+
+    for (int message = 0; message < 100; ++message)
+        EXPECT_EQ(Post(fmt::format("documents/WriteToUs/{}", message), kMessage).status, 500);
+    EXPECT_EQ(log.Count("not a database"), 1u);
 }
 
 } // namespace

@@ -43,7 +43,13 @@ void LogWatch::AllowErrors(std::string text)
 
 bool LogWatch::Contains(std::string_view text) const
 {
-    return std::ranges::any_of(sink->lines, [text](const auto& line) { return line.find(text) != std::string::npos; });
+    return Count(text) > 0;
+}
+
+std::size_t LogWatch::Count(std::string_view text) const
+{
+    return static_cast<std::size_t>(
+        std::ranges::count_if(sink->lines, [text](const auto& line) { return line.find(text) != std::string::npos; }));
 }
 
 } // namespace pennaro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ public:
     void AllowErrors(std::string text);
     /// Whether a line of any level contains this text.
     bool Contains(std::string_view text) const;
+    /// How many lines of any level contain this text.
+    std::size_t Count(std::string_view text) const;
 
 private:
     class Sink;
