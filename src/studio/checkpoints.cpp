@@ -47,7 +47,7 @@ void Checkpoints::CopyWhenDue(const std::stop_token& stop)
         // Passive: it copies what no reader still needs, and makes neither readers nor the writer wait.
         try {
             database.exec("PRAGMA wal_checkpoint(PASSIVE)");
-        } catch (const SQLite::Exception& failure) {
+        } catch (const std::exception& failure) {
             Log::Error("The studio could not copy its log into its file: {}", failure.what());
         }
     }
