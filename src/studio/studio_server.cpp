@@ -1,106 +1,134 @@
 #include "studio/studio_server.h"
 
-#include "studio/http_status.h"
-#include "studio/studio.h"
+#include "studio/connection_caps.h"
+#include "studio/handler_pool.h"
+#include "studio/studio_connection.h"
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
 #include <fmt/core.h>
-#include <httplib.h>
+#include <sys/resource.h>
+
+#include <thread>
+#include <vector>
 
 namespace pennaro {
 namespace {
 
-// A game sends its whole request at once and gives up on an answer after 10 seconds, so a client that pauses longer
-// than this is not a game, and would only hold one of the threads.
-constexpr int kReadTimeoutSeconds = 2;
-constexpr int kWriteTimeoutSeconds = 5;
-/// Enough to serve honest players beside dozens of clients that trickle their headers in until the time-out.
-constexpr std::size_t kThreads = 64;
+using boost::asio::ip::tcp;
 
-std::string StudioAddressOf(const httplib::Request& request)
-{
-    return std::string(kStudioAddress).append(request.path, 1);
-}
+/// Waiting on sockets takes little; the answers are made on the handlers' threads.
+constexpr int kNetworkThreads = 2;
+/// The files that the studio opens besides its connections: its store, its content, its log.
+constexpr std::size_t kOtherFiles = 256;
+/// How long the studio waits before accepting again, once it has run out of files.
+constexpr auto kOutOfFilesPause = std::chrono::milliseconds(50);
 
-/// The library's default would let a second studio share the port, and take half of the players.
-void ReuseAddressOnly(socket_t socket)
+/// As many as asked for, when the limit of open files allows them.
+std::size_t MostConnections(std::size_t asked)
 {
-    const int yes = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-}
-
-int Bind(httplib::Server& server, const std::string& address, int port)
-{
-    socket_t listening = INVALID_SOCKET;
-    server.set_socket_options([&listening](socket_t socket) {
-        ReuseAddressOnly(socket);
-        listening = socket;
-    });
-    int bound = 0;
-    if (port == StudioServer::kAnyPort)
-        bound = server.bind_to_any_port(address);
-    else if (server.bind_to_port(address, port))
-        bound = port;
-    if (bound <= 0)
-        throw std::runtime_error(fmt::format("Cannot listen on {}:{}", address, port));
-    // The library waits for no more than five connections; the others would try again only a second later.
-    listen(listening, SOMAXCONN);
-    server.set_socket_options(ReuseAddressOnly);
-    return bound;
-}
-
-/// Keeps no more than the studio needs to see that a body is too large; the library has no limit for a chunked one.
-bool ReadBody(const httplib::ContentReader& reader, std::string& body)
-{
-    return reader([&body](const char* bytes, std::size_t count) {
-        if (body.size() <= Studio::kLargestBody)
-            body.append(bytes, count);
-        return true;
-    });
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const std::size_t allowed = files.rlim_cur > kOtherFiles ? files.rlim_cur - kOtherFiles : 0;
+    return std::min(asked, allowed);
 }
 
 } // namespace
 
-StudioServer::StudioServer(Studio& studio, const std::string& address, int port)
-    : studio(studio), server(std::make_unique<httplib::Server>()), port(Bind(*server, address, port))
+class StudioServer::Network {
+public:
+    Network(Studio& studio, const std::string& address, int port, const StudioServerLimits& limits)
+        : studio(studio), caps(limits.connectionsPerAddress, MostConnections(limits.connections)),
+          handlers(limits.handlers, limits.waitingRequests)
+    {
+        boost::system::error_code error;
+        const auto found = tcp::resolver(context).resolve(address, std::to_string(port), tcp::resolver::passive, error);
+        if (!error && !found.empty())
+            Listen(found.begin()->endpoint(), error);
+        if (error || found.empty())
+            throw std::runtime_error(fmt::format("Cannot listen on {}:{}", address, port));
+        Accept();
+        for (int thread = 0; thread < kNetworkThreads; ++thread)
+            threads.emplace_back([this] { context.run(); });
+    }
+
+    ~Network()
+    {
+        handlers.Stop();
+        context.stop();
+        threads.clear();
+    }
+
+    int Port() const { return acceptor.local_endpoint().port(); }
+
+private:
+    void Listen(const tcp::endpoint& endpoint, boost::system::error_code& error)
+    {
+        acceptor.open(endpoint.protocol(), error);
+        // Only so that a restarted studio need not wait for the old one's connections; a second studio cannot share.
+        if (!error)
+            acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+        if (!error)
+            acceptor.bind(endpoint, error);
+        if (!error)
+            acceptor.listen(tcp::acceptor::max_listen_connections, error);
+    }
+
+    void Accept()
+    {
+        acceptor.async_accept(boost::asio::make_strand(context),
+                              [this](const boost::system::error_code& error, tcp::socket socket) {
+                                  if (error == boost::asio::error::operation_aborted)
+                                      return;
+                                  if (error)
+                                      return PauseAndAccept();
+                                  Admit(std::move(socket));
+                                  Accept();
+                              });
+    }
+
+    /// Out of files, or another passing fault: accepting again at once would only spin.
+    void PauseAndAccept()
+    {
+        pause.expires_after(kOutOfFilesPause);
+        pause.async_wait([this](const boost::system::error_code& error) {
+            if (!error)
+                Accept();
+        });
+    }
+
+    /// Past an address's cap, or the studio's, the connection is closed unread.
+    void Admit(tcp::socket socket)
+    {
+        boost::system::error_code error;
+        const tcp::endpoint remote = socket.remote_endpoint(error);
+        if (error)
+            return;
+        std::string sender = remote.address().to_string();
+        auto slot = caps.Take(sender);
+        if (!slot)
+            return;
+        std::make_shared<StudioConnection>(std::move(socket), std::move(sender), std::move(*slot), studio, handlers)
+            ->Start();
+    }
+
+    Studio& studio;
+    // Before the context and the pool, whose connections give their slots back as they go.
+    ConnectionCaps caps;
+    boost::asio::io_context context{kNetworkThreads};
+    HandlerPool handlers;
+    tcp::acceptor acceptor{context};
+    boost::asio::steady_timer pause{context};
+    std::vector<std::jthread> threads;
+};
+
+StudioServer::StudioServer(Studio& studio, const std::string& address, int port, const StudioServerLimits& limits)
+    : network(std::make_unique<Network>(studio, address, port, limits)), port(network->Port())
 {
-    // An idle connection would hold one of the threads, and delay the stop.
-    server->set_keep_alive_max_count(1);
-    server->set_keep_alive_timeout(kReadTimeoutSeconds);
-    server->set_read_timeout(kReadTimeoutSeconds);
-    server->set_write_timeout(kWriteTimeoutSeconds);
-    server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-    AddRoutes();
-    listener = std::jthread([this] { server->listen_after_bind(); });
-    // A stop that came before this would be missed.
-    while (!server->is_running())
-        std::this_thread::yield();
 }
 
-StudioServer::~StudioServer()
-{
-    server->stop();
-}
-
-void StudioServer::AddRoutes()
-{
-    server->Get("/.*", [this](const httplib::Request& request, httplib::Response& response) {
-        Relay({.url = StudioAddressOf(request)}, request.remote_addr, response);
-    });
-    server->Post("/.*", [this](const httplib::Request& request, httplib::Response& response,
-                               const httplib::ContentReader& reader) {
-        HttpRequest post{.url = StudioAddressOf(request), .method = HttpRequest::Method::post};
-        if (!request.is_multipart_form_data() && ReadBody(reader, post.body))
-            Relay(post, request.remote_addr, response);
-        else
-            response.status = HttpStatus::kBadRequest;
-    });
-}
-
-void StudioServer::Relay(const HttpRequest& request, const std::string& sender, httplib::Response& response)
-{
-    HttpResponse answer = studio.Answer(request, sender);
-    response.status = answer.status;
-    response.body = std::move(answer.body);
-}
+StudioServer::~StudioServer() = default;
 
 } // namespace pennaro

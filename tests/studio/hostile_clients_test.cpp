@@ -4,14 +4,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
 #include <nlohmann/json.hpp>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
-#include <thread>
 
 namespace pennaro {
 namespace {
@@ -152,69 +145,6 @@ TEST_F(HostileClients, FeedbackIsHeldToOneShortMessageForEachOfAFewPlayersAtAnAd
         EXPECT_TRUE(Post(fmt::format("documents/WriteToUs/{}", sentAt), message(250)).Succeeded()) << sentAt;
     EXPECT_EQ(Post("documents/WriteToUs/9999", message(2)).status, 429);
     EXPECT_TRUE(Post("", json{{"requests", json::array({ListRequest(0)})}}.dump()).Succeeded());
-}
-
-/// A connection that has sent the start of a request and adds a header line whenever it is told to.
-class Trickle {
-public:
-    explicit Trickle(int port) : socket(::socket(AF_INET, SOCK_STREAM, 0))
-    {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        // However the test goes, a read comes back within this time.
-        const timeval watchdog{.tv_sec = 20, .tv_usec = 0};
-        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &watchdog, sizeof watchdog);
-        if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-            throw std::runtime_error("cannot connect");
-        Send("POST / HTTP/1.1\r\n");
-    }
-    Trickle(Trickle&& other) noexcept : socket(std::exchange(other.socket, -1)) {}
-    ~Trickle()
-    {
-        if (socket >= 0)
-            close(socket);
-    }
-
-    void AddHeader() { Send("X-Slow: yes\r\n"); }
-
-    /// Waits for the server to end the connection, whatever it may say before.
-    bool IsClosedByServer() const
-    {
-        char said[256];
-        ssize_t received = 0;
-        while ((received = recv(socket, said, sizeof said, 0)) > 0) {
-        }
-        return received == 0 || errno == ECONNRESET;
-    }
-
-private:
-    void Send(std::string_view text) const { send(socket, text.data(), text.size(), MSG_NOSIGNAL); }
-
-    int socket;
-};
-
-TEST_F(HostileClients, FortyClientsThatTrickleTheirHeadersInLeaveAGameAnsweredAndAreCutOff)
-{
-    std::vector<Trickle> slow;
-    for (int client = 0; client < 40; ++client)
-        slow.emplace_back(loopback.server.Port());
-    std::atomic<bool> trickling = true;
-    // Each of them pauses for less than the time-out as long as the game waits.
-    std::jthread drip([&] {
-        while (trickling) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            for (Trickle& client : slow)
-                client.AddHeader();
-        }
-    });
-
-    const HttpResponse answer = Post("", json{{"requests", json::array({ListRequest(0)})}}.dump());
-    trickling = false;
-    drip.join();
-
-    EXPECT_TRUE(answer.Succeeded()) << answer.error;
-    for (const Trickle& client : slow)
-        EXPECT_TRUE(client.IsClosedByServer());
 }
 
 } // namespace

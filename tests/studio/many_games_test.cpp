@@ -2,12 +2,13 @@
 #include "studio/studio_server.h"
 #include "support/fakes/fake_clock.h"
 #include "support/temporary_folder.h"
+#include "support/trickle.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <thread>
 
 namespace pennaro {
@@ -39,6 +40,18 @@ std::string ScoreAndList(int game, int stars)
     return json{{"requests", {score, list}}}.dump();
 }
 
+/// The body of the studio's answer, or none when it did not answer 200.
+std::optional<std::string> Exchange(int port, const std::string& body)
+{
+    const Trickle connection(port);
+    connection.Send(fmt::format("POST / HTTP/1.1\r\nHost: studio\r\nContent-Length: {}\r\n\r\n{}", body.size(), body));
+    const std::string answer = connection.AwaitClose();
+    const std::size_t head = answer.find("\r\n\r\n");
+    if (!answer.starts_with("HTTP/1.1 200") || head == std::string::npos)
+        return std::nullopt;
+    return answer.substr(head + 4);
+}
+
 /// What is wrong with a list that a game was given after posting its stars, if anything.
 std::string FaultOf(const json& list, int game, int stars)
 {
@@ -67,13 +80,11 @@ TEST(ManyGamesAtOnce, EachSeesItsOwnScoreAndAPlaceThatMatchesItsRow)
         std::vector<std::jthread> games;
         for (int game = 0; game < kGames; ++game)
             games.emplace_back([&, game] {
-                httplib::Client http("127.0.0.1", server.Port());
                 for (int round = 0; round < kRounds && faults[game].empty(); ++round) {
                     // Their scores keep overtaking each other.
                     const int stars = round * kGames + (game * 3) % kGames;
-                    const auto answer = http.Post("/", ScoreAndList(game, stars), "application/json");
-                    faults[game] =
-                        answer ? FaultOf(json::parse(answer->body).at(1).at("data"), game, stars) : "no answer";
+                    const auto answer = Exchange(server.Port(), ScoreAndList(game, stars));
+                    faults[game] = answer ? FaultOf(json::parse(*answer).at(1).at("data"), game, stars) : "no answer";
                 }
             });
     }

@@ -5,12 +5,18 @@
 #include "studio/studio.h"
 #include "studio/studio_server.h"
 
+#include <chrono>
+#include <thread>
+
 namespace pennaro {
 
 /// The real server with the shipped content on a loopback port, and the real HTTP client that reaches it.
 class LoopbackStudio {
 public:
-    explicit LoopbackStudio(const Clock& clock) : studio({":memory:", AssetFiles::FoldersOfThisProgram(), clock, "PE"})
+    explicit LoopbackStudio(const Clock& clock, const StudioServerLimits& limits = {},
+                            const std::string& databaseFile = ":memory:")
+        : studio({databaseFile, AssetFiles::FoldersOfThisProgram(), clock, "PE"}),
+          server(studio, "127.0.0.1", StudioServer::kAnyPort, limits)
     {
     }
 
@@ -27,7 +33,7 @@ public:
     }
 
     Studio studio;
-    StudioServer server{studio, "127.0.0.1", StudioServer::kAnyPort};
+    StudioServer server;
 
 private:
     CallQueue later;
