@@ -29,6 +29,9 @@ Trickle::Trickle(int port, const std::string& source) : socket(::socket(AF_INET,
 {
     setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &kWatchdog, sizeof kWatchdog);
     setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &kWatchdog, sizeof kWatchdog);
+    // Else binding would take a port of its own for each source, and many connections would run out of them.
+    const int yes = 1;
+    setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof yes);
     const sockaddr_in from = LoopbackAddress(source, 0);
     const sockaddr_in to = LoopbackAddress("127.0.0.1", port);
     if (bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0 ||
