@@ -1,17 +1,33 @@
+#include "bare_server.h"
+#include "figure.h"
+
+#include "engine/resources/asset_files.h"
 #include "platform/desktop/system_clock.h"
 #include "studio/studio.h"
 #include "studio/studio_server.h"
+#include "studio/studio_store.h"
+#include "support/log_watch.h"
+#include "support/temporary_folder.h"
+#include "support/trickle.h"
 
+#include <SQLiteCpp/Database.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <httplib.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <filesystem>
+#include <cstdio>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -20,26 +36,30 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using nlohmann::json;
+using namespace std::chrono_literals;
 
+constexpr int kSlowClients = 10'000;
 constexpr int kClients = 50;
-constexpr auto kRunTime = std::chrono::seconds(20);
-constexpr double kSlowMilliseconds = 250;
-/// So that every list is as long as the studio makes it.
-constexpr int kOtherPlayers = 1000;
+constexpr auto kRunTime = 10s;
 /// The clients post more stars than anybody else has, so that all of them are on the list.
-constexpr int kLeadingStars = 10'000;
+constexpr int kLeadingStars = 10'000'000;
+
+double Milliseconds(Clock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
 
 std::string PlayerId(int player)
 {
     return fmt::format("{:032x}", player);
 }
 
-json ScorePost(int player, int stars)
+json ScorePost(int player, int stars, const std::string& amount = "")
 {
     return {{"requestType", "updateLeaderboardQuiz"},
             {"type", "19"},
             {"userId", PlayerId(player)},
-            {"amount", std::to_string(stars)},
+            {"amount", amount.empty() ? std::to_string(stars) : amount},
             {"seconderyAmount", std::to_string(stars % 991)},
             {"country", "PE"},
             {"metadata", fmt::format(R"({{"user_name":"PLAYER_{}","is_vip":"True"}})", player)},
@@ -47,18 +67,49 @@ json ScorePost(int player, int stars)
             {"id", "0"}};
 }
 
-json ListRequest(int player)
+json ListRequest(int player, int id = 0)
 {
-    return {{"requestType", "getLeaderboardQuiz"}, {"type", "19"}, {"userId", PlayerId(player)}, {"id", "0"}};
+    return {{"requestType", "getLeaderboardQuiz"},
+            {"type", "19"},
+            {"userId", PlayerId(player)},
+            {"id", std::to_string(id)}};
 }
 
-std::string Batch(const json& request)
+std::string Batch(const json& requests)
 {
-    return json{{"requests", json::array({request})}}.dump();
+    return json{{"requests", requests.is_array() ? requests : json::array({requests})}}.dump();
 }
 
-/// In megabytes, from the kernel's count of pages.
-double ResidentSize()
+std::string RawRequest(const std::string& path, const std::string& body = "")
+{
+    if (body.empty())
+        return fmt::format("GET /{} HTTP/1.1\r\nHost: studio\r\n\r\n", path);
+    return fmt::format(
+        "POST /{} HTTP/1.1\r\nHost: studio\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n{}", path,
+        body.size(), body);
+}
+
+/// The body of a 200 answer, or none.
+std::optional<std::string> Exchange(int port, const std::string& request, const std::string& source = "127.0.0.1")
+try {
+    const Trickle connection(port, source);
+    connection.Send(request);
+    const std::string answer = connection.AwaitClose();
+    const std::size_t head = answer.find("\r\n\r\n");
+    if (!answer.starts_with("HTTP/1.1 200") || head == std::string::npos)
+        return std::nullopt;
+    return answer.substr(head + 4);
+} catch (const std::runtime_error&) {
+    return std::nullopt;
+}
+
+HttpResponse Ask(Studio& studio, const std::string& body, const std::string& sender = "")
+{
+    return studio.Answer({.url = std::string(kStudioAddress), .method = HttpRequest::Method::post, .body = body},
+                         sender);
+}
+
+double ResidentMegabytes()
 {
     std::ifstream statm("/proc/self/statm");
     long pages = 0;
@@ -67,113 +118,301 @@ double ResidentSize()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
-/// One game that posts its score and asks for the list, again and again, as fast as the studio answers.
-struct Client {
-    int player = 0;
-    int lastStars = -1;
-    int failures = 0;
-    std::vector<double> milliseconds;
-
-    void Play(int port, Clock::time_point end)
-    {
-        httplib::Client http("127.0.0.1", port);
-        http.set_read_timeout(std::chrono::seconds(10));
-        for (int round = 0; Clock::now() < end; ++round) {
-            const int stars = kLeadingStars + round;
-            if (Send(http, Batch(ScorePost(player, stars))))
-                lastStars = stars;
-            Send(http, Batch(ListRequest(player)));
+/// The most that resident memory grows above where it was while the work runs.
+double GrowthDuring(const std::function<void()>& work)
+{
+    const double before = ResidentMegabytes();
+    std::atomic<bool> done = false;
+    double largest = before;
+    std::jthread watch([&] {
+        while (!done) {
+            largest = std::max(largest, ResidentMegabytes());
+            std::this_thread::sleep_for(20ms);
         }
-    }
+    });
+    work();
+    done = true;
+    watch.join();
+    return largest - before;
+}
 
-    bool Send(httplib::Client& http, const std::string& body)
+double Percentile(std::vector<double> all, double fraction)
+{
+    if (all.empty())
+        return 0;
+    std::ranges::sort(all);
+    return all.at(static_cast<std::size_t>(fraction * static_cast<double>(all.size() - 1)));
+}
+
+/// Writes many players at once, straight into the store, all with the same stars.
+void AddPlayers(const std::string& file, int count, int stars)
+{
+    StudioStore store(file);
+    store.Write([&](StoreConnection& writer) {
+        for (int player = 0; player < count; ++player)
+            writer.Keep(
+                19, "all-time",
+                {.userId = fmt::format("other-{:026}", player), .stars = stars, .country = "PE", .metadata = "{}"});
+    });
+}
+
+/// The other program that holds the slow clients, for as long as this lives.
+class SlowClients {
+public:
+    SlowClients(int port, int count, int seconds, const char* phase = "headers")
+        : pipe(popen(fmt::format("{} {} {} {} {}", SLOW_CLIENTS_PROGRAM, port, count, seconds, phase).c_str(), "r"))
     {
-        const auto start = Clock::now();
-        const auto response = http.Post("/", body, "application/json");
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        const bool answered =
-            response && response->status == 200 && response->body.find("errorId") == std::string::npos;
-        failures += answered ? 0 : 1;
-        return answered;
+        char line[16] = {};
+        if (!pipe || !std::fgets(line, sizeof line, pipe))
+            throw std::runtime_error("the slow clients did not start");
     }
+    ~SlowClients() { pclose(pipe); }
+
+private:
+    FILE* pipe;
 };
 
-/// Each client's row carries its last accepted score, and its place is that of its row.
-bool AreScoresConsistent(Studio& studio, const std::vector<Client>& clients)
+/// The worst of a few honest requests from an address of their own.
+double WorstHonestMilliseconds(int port)
 {
-    const auto ask = [&studio](const json& request) {
-        const HttpRequest post{
-            .url = std::string(kStudioAddress), .method = HttpRequest::Method::post, .body = Batch(request)};
-        return json::parse(studio.Answer(post).body).at(0).at("data");
-    };
-    const json rows = ask(ListRequest(0)).at("result");
-    for (const Client& client : clients) {
-        const auto row = std::find_if(rows.begin(), rows.end(), [&client](const json& row) {
-            return row.at("userId") == PlayerId(client.player);
-        });
-        if (row == rows.end() || row->at("amount") != std::to_string(client.lastStars))
-            return false;
-        if (ask(ListRequest(client.player)).at("userResult") != std::to_string(row - rows.begin()))
-            return false;
+    double worst = 0;
+    for (int request = 0; request < 20; ++request) {
+        const auto start = Clock::now();
+        const bool answered = Exchange(port, RawRequest("", Batch(ListRequest(0)))).has_value();
+        worst = std::max(worst, answered ? Milliseconds(Clock::now() - start) : 1e6);
+        std::this_thread::sleep_for(100ms);
     }
-    return true;
+    return worst;
 }
 
-double Percentile(std::vector<double>& sorted, double fraction)
+double MillisecondsToRefusePastTheAddressCap(int port)
 {
-    return sorted.at(static_cast<std::size_t>(fraction * static_cast<double>(sorted.size() - 1)));
+    std::vector<Trickle> held;
+    for (std::size_t client = 0; client < StudioServerLimits{}.connectionsPerAddress; ++client)
+        held.emplace_back(port, "127.0.0.9").Send("POST / HTTP/1.1\r\n");
+    const auto start = Clock::now();
+    const Trickle past(port, "127.0.0.9");
+    past.AwaitClose();
+    return Milliseconds(Clock::now() - start);
 }
 
-void StudioUnderLoad(benchmark::State& state)
+/// Sends a request line or headers without end, until the server stops it or the amount is sent.
+void Flood(int port, const std::string& start, const std::string& more, std::size_t megabytes)
 {
-    state.SetLabel("goal: none over 250 ms, p99 under 20 ms, scores consistent");
-    const std::string pattern = std::filesystem::temp_directory_path() / "pennaro-load-XXXXXX";
-    std::string folderPattern = pattern;
-    const std::string folder = mkdtemp(folderPattern.data());
-    const SystemClock clock;
-    Studio studio({.databaseFile = folder + "/studio.sqlite", .clock = clock});
-    for (int player = kClients; player < kClients + kOtherPlayers; ++player)
-        studio.Answer({.url = std::string(kStudioAddress),
+    const Trickle flood(port, "127.0.0.3");
+    flood.Send(start);
+    for (std::size_t sent = 0; sent < megabytes << 20 && flood.Send(more); sent += more.size()) {
+    }
+}
+
+double FloodGrowth(int port)
+{
+    return GrowthDuring([port] {
+        Flood(port, "GET /", std::string(64 * 1024, 'a'), 256);
+        Flood(port, "GET / HTTP/1.1\r\n", "X-Flood: yes\r\n", 64);
+    });
+}
+
+/// Each client a game that posts its score and asks for the list, again and again, as fast as the server answers.
+std::vector<double> MixedLoad(int port, std::atomic<int>& failures)
+{
+    std::vector<std::vector<double>> times(kClients);
+    const auto end = Clock::now() + kRunTime;
+    {
+        std::vector<std::jthread> clients;
+        for (int player = 0; player < kClients; ++player)
+            clients.emplace_back([&, player] {
+                const std::string source = fmt::format("127.0.2.{}", player + 1);
+                for (int round = 0; Clock::now() < end; ++round)
+                    for (const json& request : {ScorePost(player, kLeadingStars + round), ListRequest(player)}) {
+                        const auto start = Clock::now();
+                        const auto answer = Exchange(port, RawRequest("", Batch(request)), source);
+                        times[player].push_back(Milliseconds(Clock::now() - start));
+                        failures += answer && answer->find("errorId") == std::string::npos ? 0 : 1;
+                    }
+            });
+    }
+    std::vector<double> all;
+    for (const auto& one : times)
+        all.insert(all.end(), one.begin(), one.end());
+    return all;
+}
+
+void PrintMixedLoad(int port, int players, const std::vector<double>& bare)
+{
+    std::atomic<int> failures = 0;
+    const std::vector<double> all = MixedLoad(port, failures);
+    Print({fmt::format("{} mixed clients at {} players: p99", kClients, players), "ms", 20, Percentile(all, 0.99),
+           Percentile(bare, 0.99)});
+    Print({"... requests over 250 ms or failed", "", 1,
+           static_cast<double>(std::ranges::count_if(all, [](double ms) { return ms > 250; }) + failures)});
+}
+
+void PrintPlacesAmongTies(Studio& studio)
+{
+    json lists;
+    for (int request = 0; request < 32; ++request)
+        lists.push_back(ListRequest(request, request));
+    const std::string body = Batch(lists);
+    Ask(studio, body);
+    const auto start = Clock::now();
+    Ask(studio, body);
+    Print({"a batch of 32 places among 1,000,000 tied players", "ms", 5, Milliseconds(Clock::now() - start)});
+}
+
+void PrintWhatOneAddressMayPost(Studio& studio, const std::string& file, int port)
+{
+    int accepted = 0;
+    const auto end = Clock::now() + 10s;
+    for (int player = 2'000'000; Clock::now() < end; ++player) {
+        const auto answer = Exchange(port, RawRequest("", Batch(ScorePost(player, 1))), "127.0.0.5");
+        accepted += answer && answer->find("errorId") == std::string::npos ? 1 : 0;
+    }
+    Print({"new players accepted from one address in 10 s", "", 101, static_cast<double>(accepted)});
+
+    const auto amount = json::parse(Ask(studio, Batch(ScorePost(7, 0, "2147483647"))).body);
+    Print({"an amount of 2147483647 stored", "", 1, amount.at(0).contains("errorId") ? 0.0 : 1.0});
+
+    const std::string message = R"({"Language":"en","Database":"data_worldwide","Text":"hello"})";
+    for (const char* sender : {"127.0.0.11", "127.0.0.12"})
+        studio.Answer({.url = std::string(kStudioAddress) + "documents/WriteToUs/1750000000",
                        .method = HttpRequest::Method::post,
-                       .body = Batch(ScorePost(player, player % 700))});
+                       .body = message},
+                      sender);
+    SQLite::Database database(file);
+    Print({"two players' messages of the same second kept",
+           "",
+           2,
+           static_cast<double>(database.execAndGet("SELECT count(*) FROM feedback").getInt()),
+           {},
+           0});
 
-    for (auto _ : state) {
-        const StudioServer server(studio, "127.0.0.1", StudioServer::kAnyPort);
-        std::vector<Client> clients(kClients);
-        const auto end = Clock::now() + kRunTime;
-        std::vector<std::jthread> threads;
-        for (int player = 0; player < kClients; ++player) {
-            clients[player].player = player;
-            threads.emplace_back([&client = clients[player], &server, end] { client.Play(server.Port(), end); });
-        }
-        double largestResidentSize = 0;
-        while (Clock::now() < end) {
-            largestResidentSize = std::max(largestResidentSize, ResidentSize());
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        threads.clear();
-
-        std::vector<double> all;
-        int failures = 0;
-        for (const Client& client : clients) {
-            all.insert(all.end(), client.milliseconds.begin(), client.milliseconds.end());
-            failures += client.failures;
-        }
-        std::ranges::sort(all);
-        state.counters["requests/s"] =
-            static_cast<double>(all.size()) / std::chrono::duration<double>(kRunTime).count();
-        state.counters["p50_ms"] = Percentile(all, 0.5);
-        state.counters["p99_ms"] = Percentile(all, 0.99);
-        state.counters["max_ms"] = all.back();
-        state.counters["over_250ms"] =
-            static_cast<double>(std::ranges::count_if(all, [](double ms) { return ms > kSlowMilliseconds; }));
-        state.counters["failed"] = failures;
-        state.counters["max_RSS_MB"] = largestResidentSize;
-        state.counters["consistent"] = AreScoresConsistent(studio, clients) ? 1 : 0;
-    }
-    std::filesystem::remove_all(folder);
+    json refusals;
+    for (int request = 0; request < 32'760; ++request)
+        refusals.push_back(ListRequest(0, 100'000 + request));
+    Print({"the answer to a batch of 32,760 refusals", "B", 1'000'000,
+           static_cast<double>(Ask(studio, Batch(refusals)).body.size())});
 }
-BENCHMARK(StudioUnderLoad)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+double BusyMemory(int port)
+{
+    json lists;
+    for (int request = 0; request < 32; ++request)
+        lists.push_back(ListRequest(0, request));
+    const std::string batch = RawRequest("", Batch(lists));
+    const std::string document = RawRequest("documents/General/data_worldwide");
+    return GrowthDuring([&] {
+        const auto end = Clock::now() + 5s;
+        std::vector<std::jthread> clients;
+        for (int client = 0; client < 128; ++client)
+            clients.emplace_back([&, client] {
+                const std::string source = fmt::format("127.0.3.{}", client + 1);
+                while (Clock::now() < end)
+                    Exchange(port, client % 2 ? batch : document, source);
+            });
+    });
+}
+
+void PrintFullDisk(const TemporaryFolder& folder)
+{
+    folder.Write("damaged.sqlite", std::string(4096, 'x'));
+    const SystemClock clock;
+    Studio studio({.databaseFile = folder.Path() + "/damaged.sqlite", .clock = clock});
+    LogWatch log;
+    log.AllowErrors("");
+    const auto end = Clock::now() + 5s;
+    while (Clock::now() < end)
+        Ask(studio, Batch(ScorePost(1, 1)));
+    Print({"log lines while every write fails for 5 s", "", 2, static_cast<double>(log.Count("could not answer"))});
+}
+
+int UnusedPort()
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    bind(socket, reinterpret_cast<sockaddr*>(&address), size);
+    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    close(socket);
+    return ntohs(address.sin_port);
+}
+
+/// The studio's own program, stopped as a service manager stops it while slow clients are sending their bodies.
+void PrintStopBesideSlowClients(const TemporaryFolder& folder)
+{
+    const int port = UnusedPort();
+    const std::string data = folder.Path() + "/stopping";
+    std::vector<std::string> command{STUDIO_PROGRAM, "--data-dir", data, "--port", std::to_string(port)};
+    std::vector<char*> arguments;
+    for (std::string& argument : command)
+        arguments.push_back(argument.data());
+    arguments.push_back(nullptr);
+    pid_t id = 0;
+    if (posix_spawn(&id, arguments.front(), nullptr, nullptr, arguments.data(), environ) != 0)
+        throw std::runtime_error("cannot start the studio");
+    for (const auto end = Clock::now() + 10s; Clock::now() < end && !Exchange(port, RawRequest("ping"));)
+        std::this_thread::sleep_for(50ms);
+    const bool answered = Exchange(port, RawRequest("", Batch(ScorePost(3, 5)))).has_value();
+    const SlowClients slow(port, 1000, 3, "body");
+    std::this_thread::sleep_for(1s);
+
+    const auto start = Clock::now();
+    kill(id, SIGTERM);
+    waitpid(id, nullptr, 0);
+    Print(
+        {"SIGTERM beside 1,000 clients that trickle their bodies in", "ms", 1000, Milliseconds(Clock::now() - start)});
+    const SystemClock clock;
+    Studio stopped({.databaseFile = data + "/studio.sqlite", .clock = clock});
+    const bool kept = Ask(stopped, Batch(ListRequest(3))).body.find(PlayerId(3)) != std::string::npos;
+    Print({"... acknowledged scores lost", "", 1, answered && kept ? 0.0 : 1.0});
+}
+
+void StudioAgainstItsGoals(benchmark::State& state)
+{
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    for (auto _ : state) {
+        const TemporaryFolder folder;
+        const std::string file = folder.Path() + "/studio.sqlite";
+        const SystemClock clock;
+        Studio studio({.databaseFile = file, .assetFolders = AssetFiles::FoldersOfThisProgram(), .clock = clock});
+        Ask(studio, Batch(ScorePost(0, 1)));
+        const StudioServer server(studio, "127.0.0.1", StudioServer::kAnyPort);
+        const BareServer bare;
+
+        fmt::print(kColumns, "\nThe studio on loopback", "goal: under", "measured", "bare server", "");
+        double honest = 0;
+        double bareHonest = 0;
+        {
+            const SlowClients slow(server.Port(), kSlowClients, 8);
+            const SlowClients slowOnBare(bare.Port(), kSlowClients, 8);
+            std::this_thread::sleep_for(1s);
+            honest = WorstHonestMilliseconds(server.Port());
+            bareHonest = WorstHonestMilliseconds(bare.Port());
+        }
+        Print({"an honest request beside 10,000 slow clients, the worst", "ms", 100, honest, bareHonest});
+        Print({"... past an address's cap, refused after", "ms", 100,
+               MillisecondsToRefusePastTheAddressCap(server.Port())});
+        Print({"memory added by a 256 MB request line and 64 MB of headers", "MB", 10, FloodGrowth(server.Port()),
+               FloodGrowth(bare.Port())});
+        Print({"memory added by 64 batches of 32 lists and 64 documents", "MB", 100, BusyMemory(server.Port()),
+               BusyMemory(bare.Port())});
+        PrintWhatOneAddressMayPost(studio, file, server.Port());
+        std::atomic<int> bareFailures = 0;
+        const std::vector<double> bareTimes = MixedLoad(bare.Port(), bareFailures);
+        AddPlayers(file, 100'000, 100);
+        PrintMixedLoad(server.Port(), 100'000, bareTimes);
+        AddPlayers(file, 1'000'000, 100);
+        PrintPlacesAmongTies(studio);
+        PrintMixedLoad(server.Port(), 1'000'000, bareTimes);
+        PrintFullDisk(folder);
+        PrintStopBesideSlowClients(folder);
+    }
+}
+BENCHMARK(StudioAgainstItsGoals)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace pennaro

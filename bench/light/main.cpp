@@ -1,3 +1,4 @@
+#include "figure.h"
 #include "frame_log.h"
 #include "process_costs.h"
 
@@ -12,27 +13,6 @@
 
 namespace pennaro {
 namespace {
-
-constexpr const char* kColumns = "{:<58}{:>12}{:>12}{:>12}  {}\n";
-
-struct Figure {
-    std::string what;
-    const char* unit;
-    double goal;
-    double measured;
-    std::optional<double> floor;
-    /// For a goal to be met rather than stayed under: how far off it may be.
-    std::optional<double> tolerance;
-
-    bool IsMet() const { return tolerance ? std::abs(measured - goal) <= *tolerance : measured < goal; }
-};
-
-void Print(const Figure& figure)
-{
-    const auto amount = [&figure](double value) { return fmt::format("{:.2f} {:<2}", value, figure.unit); };
-    fmt::print(kColumns, figure.what, amount(figure.goal), amount(figure.measured),
-               figure.floor ? amount(*figure.floor) : "", figure.IsMet() ? "" : "MISSED");
-}
 
 void PrintTour(FrameLog& tour, const FrameCost& worst, const FrameCost& worstOnTheWall)
 {
