@@ -289,7 +289,8 @@ void PrintWhatOneAddressMayPost(Studio& studio, const std::string& file, int por
 
     json refusals;
     for (int request = 0; request < 32'760; ++request)
-        refusals.push_back(ListRequest(0, 100'000 + request));
+        // The most that fit in the largest body.
+        refusals.push_back(0);
     Print({"the answer to a batch of 32,760 refusals", "B", 1'000'000,
            static_cast<double>(Ask(studio, Batch(refusals)).body.size())});
 }
