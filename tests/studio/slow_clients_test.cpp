@@ -149,19 +149,25 @@ TEST(BusyStudio, ARequestPastTheHandlersAndTheirQueueIsTurnedAwayAtOnce)
                             .contentType = "application/json",
                             .body = ScoreBatch()};
     ASSERT_TRUE(loopback.Exchange(score).Succeeded());
-    // Holds every write of the studio up, and so the one handler.
+    // Holds every write of the studio up, and so the one handler, for as long as a writer waits for the file.
     SQLite::Database blocker(file, SQLite::OPEN_READWRITE);
     blocker.exec("BEGIN IMMEDIATE");
-    const Trickle first(loopback.server.Port());
-    const Trickle second(loopback.server.Port());
-    first.Send(WholePost(ScoreBatch()));
-    second.Send(WholePost(ScoreBatch()));
-    std::this_thread::sleep_for(300ms);
-
-    EXPECT_EQ(loopback.Exchange(score).status, 503);
+    std::vector<Trickle> posts;
+    for (int post = 0; post < 3; ++post)
+        posts.emplace_back(loopback.server.Port()).Send(WholePost(ScoreBatch()));
+    // Whichever came last found the handler and the queue taken, and is answered while the others still wait.
+    const auto deadline = std::chrono::steady_clock::now() + 4s;
+    while (std::ranges::none_of(posts, &Trickle::IsAnswered) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    const auto turnedAway = std::ranges::find_if(posts, &Trickle::IsAnswered);
+    ASSERT_NE(turnedAway, posts.end());
+    EXPECT_THAT(turnedAway->AwaitClose(), StartsWith("HTTP/1.1 503"));
     blocker.exec("ROLLBACK");
-    EXPECT_THAT(first.AwaitClose(), StartsWith("HTTP/1.1 200"));
-    EXPECT_THAT(second.AwaitClose(), StartsWith("HTTP/1.1 200"));
+    for (const Trickle& post : posts) {
+        if (&post == &*turnedAway)
+            continue;
+        EXPECT_THAT(post.AwaitClose(), StartsWith("HTTP/1.1 200"));
+    }
 }
 
 TEST(StoppingStudio, StopsAtOnceBesideSlowClientsAndKeepsEveryAnsweredScore)

@@ -61,6 +61,12 @@ bool Trickle::IsClosed() const
     return received == 0 || (received < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
 }
 
+bool Trickle::IsAnswered() const
+{
+    char said = 0;
+    return recv(socket, &said, 1, MSG_DONTWAIT | MSG_PEEK) >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
 std::string Trickle::AwaitClose() const
 {
     std::string said;
