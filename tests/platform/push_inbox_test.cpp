@@ -6,7 +6,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 
 namespace pennaro {
 namespace {
@@ -33,11 +36,25 @@ protected:
         }
     }
 
+    /// Whether the inbox's thread has woken the loop since the last call, waiting for it as long as a test can.
+    bool HasWokenTheLoop()
+    {
+        std::unique_lock lock(wakeMutex);
+        return woken.wait_for(lock, std::chrono::seconds(10), [this] { return std::exchange(hasWoken, false); });
+    }
+
     LogWatch log;
     TemporaryFolder data;
     CallQueue later;
     FakeFiles files{data.Path(), later};
-    PushInbox inbox{files, later, "token"};
+    std::mutex wakeMutex;
+    std::condition_variable woken;
+    bool hasWoken = false;
+    PushInbox inbox{files, later, "token", [this] {
+                        const std::lock_guard lock(wakeMutex);
+                        hasWoken = true;
+                        woken.notify_one();
+                    }};
     std::vector<PushMessage> received;
     bool isWelcome = true;
 };
@@ -53,6 +70,69 @@ TEST_F(Inbox, AFileWaitsForTheSubscriberAndIsTakenOnce)
     EXPECT_THAT(received, ElementsAre(PushMessage{{"type", "coins"}, {"data", "50"}}));
     EXPECT_EQ(data.Read("inbox/gift.json"), "");
     EXPECT_EQ(data.Read("inbox/notes.txt"), kGift);
+}
+
+TEST_F(Inbox, AFileWrittenOrMovedInWakesTheLoopAndIsTakenInThatFrame)
+{
+    Subscribe();
+    inbox.Poll(0);
+    later.Run();
+    data.Write("inbox/written.json", kGift);
+    EXPECT_TRUE(HasWokenTheLoop());
+    inbox.Poll(0);
+    data.Write("elsewhere.json", kGift);
+    std::filesystem::rename(data.Path() + "/elsewhere.json", data.Path() + "/inbox/moved.json");
+    EXPECT_TRUE(HasWokenTheLoop());
+    inbox.Poll(0);
+    EXPECT_EQ(received.size(), 2u);
+}
+
+TEST_F(Inbox, AFolderRemovedAndMadeAgainIsWatchedAgain)
+{
+    Subscribe();
+    inbox.Poll(0);
+    const std::string folders[] = {data.Path() + "/inbox", data.Path()};
+    for (const std::string& removed : folders)
+        for (const bool isSeenMissing : {false, true}) {
+            std::filesystem::remove_all(removed);
+            if (isSeenMissing)
+                inbox.Poll(0);
+            std::filesystem::create_directories(data.Path() + "/inbox");
+            if (isSeenMissing) {
+                EXPECT_TRUE(HasWokenTheLoop());
+                inbox.Poll(0);
+            }
+            data.Write("inbox/gift.json", kGift);
+            inbox.Poll(0);
+            EXPECT_EQ(data.Read("inbox/gift.json"), "") << removed << isSeenMissing;
+        }
+    EXPECT_EQ(received.size(), 4u);
+}
+
+TEST_F(Inbox, NothingIsLookedAtWhileNothingChanges)
+{
+    Subscribe();
+    isWelcome = false;
+    data.Write("inbox/kept.json", kGift);
+    data.Write("inbox/broken.json", "nonsense");
+    WaitSeconds(2);
+    EXPECT_EQ(data.Read("inbox/broken.json"), "");
+    const int operationsBefore = files.Operations();
+    WaitSeconds(60);
+    EXPECT_EQ(files.Operations(), operationsBefore);
+
+    isWelcome = true;
+    inbox.OfferAgain();
+    WaitSeconds(2);
+    EXPECT_EQ(received.size(), 1u);
+}
+
+TEST_F(Inbox, AFileThatMayBeHalfWrittenWakesTheLoopForAnotherLook)
+{
+    Subscribe();
+    data.Write("inbox/gift.json", kGift.substr(0, 9));
+    inbox.Poll(0);
+    EXPECT_TRUE(HasWokenTheLoop());
 }
 
 TEST_F(Inbox, WhatIsNoStringMapIsLoggedAndRemoved)
@@ -131,6 +211,9 @@ TEST_F(Inbox, AMessageNotWelcomeYetStaysAndThoseBehindItWait)
 
     isWelcome = true;
     WaitSeconds(1);
+    EXPECT_THAT(received, IsEmpty());
+    inbox.OfferAgain();
+    WaitSeconds(2);
     EXPECT_THAT(received, ElementsAre(PushMessage{{"type", "coins"}, {"data", "1"}},
                                       PushMessage{{"type", "coins"}, {"data", "2"}}));
     EXPECT_EQ(data.Read("inbox/a.json"), "");

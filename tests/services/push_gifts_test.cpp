@@ -12,9 +12,20 @@
 namespace pennaro::FirebaseNotificationController {
 namespace {
 
-class PushGifts : public testing::Test {
+/// The fakes, with gifts that come as files in the inbox of the desktop.
+class PlatformWithInbox : public FakePlatform {
+public:
+    using FakePlatform::FakePlatform;
+
+    PushMessages& Push() override { return inbox; }
+
+    PushInbox inbox{files, later, "token", [] {}};
+};
+
+template <class World>
+class Gifts : public testing::Test {
 protected:
-    PushGifts()
+    Gifts()
     {
         giftReceived.Connect(listener, [this] { ++dialogs; });
         InitializeNotification();
@@ -27,11 +38,13 @@ protected:
     }
 
     TemporaryFolder data;
-    FakePlatform platform{data.Path()};
+    World platform{data.Path()};
     Stage stage;
     Object listener;
     int dialogs = 0;
 };
+
+using PushGifts = Gifts<FakePlatform>;
 
 TEST_F(PushGifts, OneGiftIsAcceptedEveryTenSecondsFromAServiceThatCannotHoldThem)
 {
@@ -50,22 +63,19 @@ TEST_F(PushGifts, OneGiftIsAcceptedEveryTenSecondsFromAServiceThatCannotHoldThem
     EXPECT_EQ(dialogs, 3);
 }
 
-/// Gifts as files in the inbox of the desktop.
-class InboxGifts : public PushGifts {
+class InboxGifts : public Gifts<PlatformWithInbox> {
 protected:
-    InboxGifts() { inbox.Subscribe(OnTokenReceived, OnMessageReceived, IsWelcomeNow); }
-
     void Wait(int seconds)
     {
-        for (int second = 0; second < seconds; ++second) {
-            platform.Poll(1);
-            inbox.Poll(1);
+        constexpr float kFrame = 0.02f;
+        for (int frame = 0; frame < seconds * 50; ++frame) {
+            platform.Poll(kFrame);
+            platform.inbox.Poll(kFrame);
+            stage.Frame(kFrame);
         }
     }
 
     int FilesLeft() const { return std::ranges::distance(std::filesystem::directory_iterator(data.Path() + "/inbox")); }
-
-    PushInbox inbox{platform.files, platform.later, "token"};
 };
 
 TEST_F(InboxGifts, ABrokenGiftDoesNotKeepAGoodOneOut)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/window/wake_loop.h"
 #include "platform/desktop/clipboard_share.h"
 #include "platform/desktop/controller_rumble.h"
 #include "platform/desktop/data_folder_lock.h"
@@ -71,7 +72,7 @@ private:
     PlaceholderAds ads{overlays, later};
     SessionBusTray tray;
     NotificationManager notifications{files, clock, tray};
-    PushInbox push{files, later, "inbox-" + device.Info().uniqueId};
+    PushInbox push{files, later, "inbox-" + device.Info().uniqueId, WakeLoop};
     ClipboardShare share{overlays, device, files};
 };
 

@@ -8,6 +8,7 @@
 namespace pennaro {
 namespace {
 
+/// Between the looks at a file that may still be being written.
 constexpr float kSecondsBetweenLooks = 0.5f;
 /// Far more than a map of a few strings needs; a larger file is not read at all.
 constexpr std::uintmax_t kLargestMessage = 64 * 1024;
@@ -41,8 +42,9 @@ std::optional<PushMessage> ParseMessage(const std::string& text)
 
 } // namespace
 
-PushInbox::PushInbox(FileSystem& files, CallQueue& later, std::string token)
-    : files(files), later(later), folder(files.DataFolder() + "/inbox"), token(std::move(token))
+PushInbox::PushInbox(FileSystem& files, CallQueue& later, std::string token, std::function<void()> wakeLoop)
+    : files(files), later(later), folder(files.DataFolder() + "/inbox"), token(std::move(token)),
+      waker(watch.Descriptor(), std::move(wakeLoop))
 {
 }
 
@@ -58,6 +60,11 @@ void PushInbox::Subscribe(TokenListener onToken, Listener onMessage, Welcome isW
     }
 }
 
+void PushInbox::OfferAgain()
+{
+    later.Post([this] { isLookDue = true; });
+}
+
 void PushInbox::RequestToken(std::function<void(const std::string&)> onDone)
 {
     later.Post([this, onDone] { onDone(token); });
@@ -66,25 +73,31 @@ void PushInbox::RequestToken(std::function<void(const std::string&)> onDone)
 void PushInbox::Poll(float realSeconds)
 {
     secondsRunning += realSeconds;
-    secondsToNextLook -= realSeconds;
-    if (secondsToNextLook > 0)
-        return;
-    secondsToNextLook = kSecondsBetweenLooks;
-    if (listener)
+    const bool hasChanged = watch.TakeChanges();
+    isLookDue = isLookDue || hasChanged || (!doubtful.empty() && secondsRunning >= nextLookAtDoubts);
+    if (listener && std::exchange(isLookDue, false))
         TakeMessages();
+    if (doubtful.empty())
+        waker.Arm();
+    else
+        waker.Arm(std::chrono::duration_cast<LoopWaker::Clock::duration>(
+            std::chrono::duration<float>(nextLookAtDoubts - secondsRunning)));
 }
 
 void PushInbox::TakeMessages()
 {
-    for (const auto& [name, sighting] : MessageFilesIn(folder)) {
+    const auto listed = MessageFilesIn(folder);
+    std::erase_if(doubtful, [&listed](const auto& doubt) { return !listed.contains(doubt.first); });
+    for (const auto& [name, sighting] : listed) {
         try {
             if (!stuck.contains(name) && !Take(name, sighting))
-                return;
+                break;
         } catch (const std::exception& failure) {
             Log::Warning("{} stays in the inbox: {}", name, failure.what());
             stuck.insert(name);
         }
     }
+    nextLookAtDoubts = secondsRunning + kSecondsBetweenLooks;
 }
 
 bool PushInbox::Take(const std::string& name, const Sighting& sighting)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/desktop/call_queue.h"
+#include "platform/desktop/folder_watch.h"
+#include "platform/desktop/loop_waker.h"
 #include "platform/push_messages.h"
 
 #include <filesystem>
@@ -14,11 +16,15 @@ class FileSystem;
 /// Each *.json file that appears in the data folder's "inbox" is one message, sent by the file's name.
 class PushInbox : public PushMessages {
 public:
-    PushInbox(FileSystem& files, CallQueue& later, std::string token);
+    /// Calls wakeLoop from a thread of its own when the inbox has changed, or a file in it is due for another look.
+    PushInbox(FileSystem& files, CallQueue& later, std::string token, std::function<void()> wakeLoop);
 
     void Subscribe(TokenListener onToken, Listener onMessage, Welcome isWelcome) override;
+    void OfferAgain() override;
     void RequestToken(std::function<void(const std::string&)> onDone) override;
 
+    /// Looks into the inbox only when it has changed, when asked to offer again, or when a file is due for another
+    /// look.
     void Poll(float realSeconds);
 
     /// The size and the time of the last change, as a file was at a look.
@@ -47,8 +53,11 @@ private:
     std::string token;
     Listener listener;
     Welcome welcome;
-    float secondsToNextLook = 0;
+    FolderWatch watch{folder};
+    LoopWaker waker;
+    bool isLookDue = false;
     float secondsRunning = 0;
+    float nextLookAtDoubts = 0;
     /// Files that were no message at a look. They get another while they change, as they may be half written.
     std::map<std::string, Doubt> doubtful;
     /// Files that cannot be read or removed, and are not tried again.

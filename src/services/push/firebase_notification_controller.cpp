@@ -5,8 +5,11 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/engine.h"
+#include "engine/tasks/scheduler.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+
+#include <algorithm>
 
 namespace pennaro::FirebaseNotificationController {
 namespace {
@@ -32,6 +35,24 @@ bool IsWithinTheLastGiftsWindow()
     return Utilities::GetDateTimeNow().unixSeconds < *timeNotification + kSecondsBetweenGifts;
 }
 
+/// Game time stands still in the background, so the offer also waits for the game to come back.
+Task OfferAgainAfter(float seconds)
+{
+    co_await Seconds(seconds);
+    ThePlatform().Push().OfferAgain();
+}
+
+ProcessState<std::vector<TaskHandle>> offersAgain;
+
+void OfferAgainWhenWelcome()
+{
+    if (std::ranges::any_of(*offersAgain, &TaskHandle::IsRunning))
+        return;
+    const std::int64_t secondsLeft = *timeNotification + kSecondsBetweenGifts - Utilities::GetDateTimeNow().unixSeconds;
+    TheEngine().Tasks().Start(OfferAgainAfter(static_cast<float>(std::max<std::int64_t>(secondsLeft, 0))),
+                              *offersAgain);
+}
+
 } // namespace
 
 void InitializeNotification()
@@ -42,7 +63,10 @@ void InitializeNotification()
 bool IsWelcomeNow(const PushMessage& message)
 {
     // Counters filled in the background would be lost by a quit before the dialog could pay them.
-    return !CounterFor(FieldOf(message, "type")) || (!TheEngine().IsInBackground() && !IsWithinTheLastGiftsWindow());
+    if (!CounterFor(FieldOf(message, "type")) || (!TheEngine().IsInBackground() && !IsWithinTheLastGiftsWindow()))
+        return true;
+    OfferAgainWhenWelcome();
+    return false;
 }
 
 void OnMessageReceived(const std::string& sender, const PushMessage& message)

@@ -22,7 +22,8 @@ inline Signal<> giftReceived;
 
 /// Once per process.
 void InitializeNotification();
-/// False for a gift that cannot be paid yet: one gift is accepted every ten seconds, and none in the background.
+/// False for a gift that cannot be paid yet: one gift is accepted every ten seconds, and none in the background. The
+/// service is then asked to offer it again once it can be.
 bool IsWelcomeNow(const PushMessage& message);
 void OnMessageReceived(const std::string& sender, const PushMessage& message);
 void OnTokenReceived(const std::string& sender, const std::string& token);

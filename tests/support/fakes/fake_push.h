@@ -24,7 +24,16 @@ public:
         later.Post([this, onDone] { onDone(token); });
     }
 
-    /// Arrives in the next frame that has a subscriber, or as the inbox does, in the first one that welcomes it.
+    void OfferAgain() override
+    {
+        later.Post([this] {
+            for (const PushMessage& message : std::exchange(held, {}))
+                Offer(message);
+        });
+    }
+
+    /// Arrives in the next frame that has a subscriber. As in the inbox, one that is not welcome waits with those after
+    /// it until the subscriber asks for them again.
     void Send(PushMessage message)
     {
         (listener ? later : inbox).Post([this, message] { Offer(message); });
@@ -33,16 +42,17 @@ public:
 private:
     void Offer(const PushMessage& message)
     {
-        if (welcome(message))
+        if (held.empty() && welcome(message))
             listener("studio", message);
         else
-            later.Post([this, message] { Offer(message); });
+            held.push_back(message);
     }
 
     CallQueue& later;
     CallQueue inbox;
     Listener listener;
     Welcome welcome;
+    std::vector<PushMessage> held;
 };
 
 } // namespace pennaro
