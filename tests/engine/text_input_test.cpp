@@ -110,5 +110,39 @@ TEST_F(TextInputTest, CaretBlinksAndTheLoopRestsInBetween)
     EXPECT_EQ(painter.carets, 1);
 }
 
+TEST(TextInputPlaceholder, TheCaretOfAnEmptyFieldStandsWhereThePlaceholderBegins)
+{
+    struct CaretFinder : Painter {
+        void Draw(const Artwork&, const Rect&, const Placement&) override {}
+        void Fill(Color, const Rect& rect, const Placement&) override { caret = rect.Centre().x; }
+        float caret = 0;
+    };
+
+    for (const bool isRightToLeft : {false, true}) {
+        Stage stage;
+        TextInput& input = *stage
+                                .Build(R"(
+            <TextInput size="600 120" limit="6">
+              <Text name="placeholder" stretch="20 30" text="Your name"/>
+              <Text name="text" stretch="20"/>
+            </TextInput>)")
+                                .Get<TextInput>();
+        Text& placeholder = *input.node.Find("placeholder")->Get<Text>();
+        if (isRightToLeft) {
+            placeholder.SetText("\u05D4\u05E9\u05DD \u05E9\u05DC\u05DA");
+            placeholder.SetRightToLeft(true);
+        }
+        input.Focus();
+        stage.Frame();
+        CaretFinder painter;
+        stage.engine.Draw(painter);
+
+        const float start = placeholder.LayoutOrigin().x + placeholder.Layout().start.x;
+        EXPECT_NEAR(painter.caret, start, 1) << isRightToLeft;
+        EXPECT_GT(std::abs(start), 80) << isRightToLeft;
+        EXPECT_EQ(start > 0, isRightToLeft);
+    }
+}
+
 } // namespace
 } // namespace pennaro

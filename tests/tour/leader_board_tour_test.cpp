@@ -9,7 +9,8 @@ TEST_F(Tour, LeaderBoardFirstVisit)
     player.Launch();
     Look("leaderboard_invitation");
     OpenLeaderBoard(player);
-    Look("leaderboard_name");
+    // The caret blinks: this is a moment at which it shows.
+    Look("leaderboard_name", 1s);
     player.Tap("userName/ok");
     Look("leaderboard_name_refused");
     player.Tap("random");

@@ -189,7 +189,11 @@ Vec2 TextInput::CaretPoint(std::size_t index) const
 {
     const TextLayout& layout = text->Layout();
     Vec2 point = layout.start;
-    if (index > 0) {
+    if (const Text* hint = shown.characters.empty() && placeholder ? placeholder->Get<Text>() : nullptr) {
+        // Typing begins where the placeholder does, on the side its language reads from.
+        const Vec2 hintStart = hint->node.ToCanvas().Apply(hint->LayoutOrigin() + hint->Layout().start);
+        point.x = text->node.ToCanvas().Undo(hintStart).x - text->LayoutOrigin().x;
+    } else if (index > 0) {
         const DisplayOrder::Place before = shown.places[index - 1];
         const Cell& cell = layout.cells[before.index];
         point = {before.rightToLeft ? cell.left : cell.right, cell.y};
