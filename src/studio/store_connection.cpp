@@ -46,7 +46,7 @@ SQLite::Statement& StoreConnection::Within(const Ranking& ranking, std::string_v
 
 void StoreConnection::Keep(const Feedback& feedback)
 {
-    SQLite::Statement& statement = Prepared("REPLACE INTO feedback VALUES (?, ?, ?, ?, ?)");
+    SQLite::Statement& statement = Prepared("INSERT INTO feedback VALUES (?, ?, ?, ?, ?)");
     SQLite::bind(statement, feedback.sentAt, feedback.language, feedback.database, feedback.text, feedback.sender);
     statement.exec();
 }

@@ -50,7 +50,7 @@ public:
 
     SQLite::Database& Database() { return *database; }
 
-    /// Replaces a message of the same second.
+    /// Also beside a message of the same second.
     void Keep(const Feedback& feedback);
     int MessagesFrom(const std::string& sender) const;
     int Messages() const;

@@ -65,7 +65,18 @@ constexpr const char* kTallies = R"(
     END;
 )";
 
-constexpr std::array kUpgrades{kSenders, kTallies};
+// Messages sent in the same second are each kept: their id, the second, is no longer the key.
+constexpr const char* kMessagesOfOneSecond = R"(
+    CREATE TABLE every_message (
+        sent_at INTEGER NOT NULL, language TEXT NOT NULL, content_database TEXT NOT NULL, message TEXT NOT NULL,
+        sender TEXT NOT NULL DEFAULT '');
+    INSERT INTO every_message SELECT sent_at, language, content_database, message, sender FROM feedback;
+    DROP TABLE feedback;
+    ALTER TABLE every_message RENAME TO feedback;
+    CREATE INDEX feedback_senders ON feedback (sender);
+)";
+
+constexpr std::array kUpgrades{kSenders, kTallies, kMessagesOfOneSecond};
 
 void Upgrade(SQLite::Database& database)
 {

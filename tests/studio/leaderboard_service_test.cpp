@@ -120,7 +120,7 @@ TEST_F(StudioLeaderboards, ListsTheBestHundredAndPlacesTheRest)
     EXPECT_EQ(list["userResult"], "125");
 }
 
-TEST_F(StudioLeaderboards, AFileOfTheFirstKindKeepsItsPlayersAndTheirPlaces)
+TEST_F(StudioLeaderboards, AFileOfTheFirstKindKeepsItsPlayersTheirPlacesAndItsFeedback)
 {
     studio.reset();
     {
@@ -142,6 +142,8 @@ TEST_F(StudioLeaderboards, AFileOfTheFirstKindKeepsItsPlayersAndTheirPlaces)
     EXPECT_EQ(Global("ben", kAllTime)["userResult"], "2");
     EXPECT_EQ(Local("ana", "PE")["userResult"], "-1");
     EXPECT_THAT(Users(Global("ana", kAllTime)), ElementsAre("cy", "ana", "ben"));
+    SQLite::Database upgraded(folder.Path() + "/studio.sqlite");
+    EXPECT_EQ(upgraded.execAndGet("SELECT sent_at || message FROM feedback").getString(), "17Earlier");
 }
 
 TEST_F(StudioLeaderboards, PeriodsTurnWithTheIsoWeekAndTheMonthInUtc)

@@ -50,15 +50,15 @@ TEST_F(StudioRequests, AnswersReadsWithoutOpeningItsDatabase)
     EXPECT_FALSE(std::filesystem::exists(databaseFile));
 }
 
-TEST_F(StudioRequests, KeepsFeedbackButNeverHandsItOut)
+TEST_F(StudioRequests, KeepsTwoPlayersFeedbackOfTheSameSecondButNeverHandsItOut)
 {
     EXPECT_TRUE(Post("documents/WriteToUs/17", R"({"Language":"en","Database":"x","Text":"Earlier"})").Succeeded());
     EXPECT_TRUE(Post("documents/WriteToUs/17", kMessage).Succeeded());
 
     EXPECT_EQ(Get("documents/WriteToUs/17").status, 404);
     SQLite::Database database(databaseFile);
-    EXPECT_EQ(database.execAndGet("SELECT group_concat(sent_at || language || message) FROM feedback").getString(),
-              "17frBravo'); DROP TABLE feedback;");
+    EXPECT_EQ(database.execAndGet("SELECT group_concat(sent_at || language || message, ' ') FROM feedback").getString(),
+              "17enEarlier 17frBravo'); DROP TABLE feedback;");
 }
 
 TEST_F(StudioRequests, ServesNothingButItsPicturesAndDocuments)
