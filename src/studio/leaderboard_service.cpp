@@ -1,5 +1,6 @@
 #include "studio/leaderboard_service.h"
 
+#include "platform/clock.h"
 #include "platform/studio_fields.h"
 #include "studio/request_fields.h"
 #include "studio/studio_store.h"
@@ -30,7 +31,16 @@ constexpr int kNoPlace = -1;
 /// The game numbers its requests with an int.
 constexpr std::size_t kLongestRequestId = std::numeric_limits<int>::digits10 + 1;
 
+/// Past its levels, the champions quiz gives a star for every question solved, and may be played again and again. No
+/// player solves a question a second: the star alone flies for longer.
+constexpr std::int64_t kChampionStarsPerDay = kSecondsPerDay;
+constexpr std::int64_t kDaysPerWeek = 7;
+constexpr std::int64_t kLongestMonthDays = 31;
+/// 1 January 2025: no game was played before.
+constexpr std::int64_t kFirstDayOfPlay = 1'735'689'600;
+
 constexpr const char* kBatchTooLong = "over 32 requests";
+constexpr const char* kTooManyNewPlayers = "too many new players from this address";
 constexpr const char* kAnswerTooLong = "the answer is full";
 
 std::string ReadUserId(const json& request)
@@ -114,14 +124,18 @@ std::string LeaderboardService::AnswerBatch(const json& requests)
     bool hasOthers = false;
     for (std::size_t index = 0; index < answers.size(); ++index) {
         if (IsUpdate(requests[index]))
-            answers[index] = Answer(requests[index], [&] { return Update(requests[index], scores); });
+            answers[index] = Answer(requests[index], [&] { return Update(requests[index], index, scores); });
         else
             hasOthers = true;
     }
     if (!scores.empty())
-        store.Write([&scores](StoreConnection& writer) {
-            for (const ScoreToKeep& kept : scores)
-                writer.Keep(kept.type, kept.periodId, kept.score);
+        store.Write([&](StoreConnection& writer) {
+            for (const ScoreToKeep& kept : scores) {
+                if (Admits(writer, kept.score.userId))
+                    writer.Keep(kept.type, kept.periodId, kept.score);
+                else
+                    answers[kept.index] = Refusal(requests[kept.index], kTooManyNewPlayers);
+            }
         });
     // After the writes, so that the lists show them.
     if (hasOthers)
@@ -157,7 +171,7 @@ json LeaderboardService::Serve(const json& request, const StoreConnection& score
     throw BadRequest("requestType is unknown");
 }
 
-json LeaderboardService::Update(const json& request, std::vector<ScoreToKeep>& scores) const
+json LeaderboardService::Update(const json& request, std::size_t index, std::vector<ScoreToKeep>& scores) const
 {
     const Score score{.userId = ReadUserId(request),
                       .stars = ReadCount(request, "amount"),
@@ -166,9 +180,36 @@ json LeaderboardService::Update(const json& request, std::vector<ScoreToKeep>& s
                       .metadata = ReadMetadata(request)};
     const std::string heldId = ReadText(request, "leaderboardId");
     const std::string currentId = CurrentPeriodId(request);
+    const int type = ReadNumber(request, "type");
+    if (score.stars > MostStars(type))
+        throw BadRequest("amount is more than anyone can earn");
     if (heldId == currentId)
-        scores.push_back({.type = ReadNumber(request, "type"), .periodId = currentId, .score = score});
+        scores.push_back({.index = index, .type = type, .periodId = currentId, .score = score});
     return VerdictOnId(heldId, currentId);
+}
+
+bool LeaderboardService::Admits(StoreConnection& writer, const std::string& userId) const
+{
+    if (sender.empty() || writer.Knows(userId))
+        return true;
+    const std::int64_t hourAgo = unixSeconds - kSecondsPerHour;
+    if (writer.ArrivalsFrom(sender, hourAgo) >= kNewPlayersPerHour)
+        return false;
+    writer.KeepArrival(sender, unixSeconds, hourAgo);
+    return true;
+}
+
+int LeaderboardService::MostStars(int type) const
+{
+    if (!mostQuestions)
+        return std::numeric_limits<int>::max();
+    std::int64_t days = kLongestMonthDays;
+    if (type == kWeek)
+        days = kDaysPerWeek;
+    else if (type == kAllTime)
+        days = std::max<std::int64_t>(0, (unixSeconds - kFirstDayOfPlay) / kSecondsPerDay) + 1;
+    return static_cast<int>(
+        std::min<std::int64_t>(*mostQuestions + days * kChampionStarsPerDay, std::numeric_limits<int>::max()));
 }
 
 json LeaderboardService::List(const json& request, std::optional<std::string> country,

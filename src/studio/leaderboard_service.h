@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pennaro {
@@ -24,7 +25,16 @@ public:
     /// In bytes. A batch of lists full of long metadata would take more.
     static constexpr std::size_t kLargestAnswer = std::size_t{1024} * 1024;
 
-    LeaderboardService(StudioStore& store, std::int64_t unixSeconds) : store(store), unixSeconds(unixSeconds) {}
+    /// The most new players that one address brings in an hour; a game brings one.
+    static constexpr int kNewPlayersPerHour = 100;
+
+    /// The sender is empty for the game in this process, which is never refused a new player. Without the number of
+    /// questions, any amount is taken.
+    LeaderboardService(StudioStore& store, std::int64_t unixSeconds, std::string sender,
+                       std::optional<int> mostQuestions)
+        : store(store), unixSeconds(unixSeconds), sender(std::move(sender)), mostQuestions(mostQuestions)
+    {
+    }
 
     /// The answer array as JSON text, no longer than kLargestAnswer: the first kLargestBatch requests are served, and
     /// every other one is refused, as is one whose answer would not fit.
@@ -32,6 +42,7 @@ public:
 
 private:
     struct ScoreToKeep {
+        std::size_t index = 0;
         int type = 0;
         std::string periodId;
         Score score;
@@ -43,13 +54,19 @@ private:
     /// Any request but a score.
     nlohmann::json Serve(const nlohmann::json& request, const StoreConnection& scores) const;
     /// Adds the score to those to keep when it belongs to the current period.
-    nlohmann::json Update(const nlohmann::json& request, std::vector<ScoreToKeep>& scores) const;
+    nlohmann::json Update(const nlohmann::json& request, std::size_t index, std::vector<ScoreToKeep>& scores) const;
+    /// Counts a player whom the store does not know yet against the sender's hour.
+    bool Admits(StoreConnection& writer, const std::string& userId) const;
+    /// The most stars that anyone can hold in a period of the type.
+    int MostStars(int type) const;
     nlohmann::json List(const nlohmann::json& request, std::optional<std::string> country,
                         const StoreConnection& scores) const;
     std::string CurrentPeriodId(const nlohmann::json& request) const;
 
     StudioStore& store;
     std::int64_t unixSeconds;
+    std::string sender;
+    std::optional<int> mostQuestions;
 };
 
 } // namespace pennaro

@@ -76,6 +76,35 @@ void StoreConnection::Keep(int type, const std::string& periodId, const Score& s
     statement.exec();
 }
 
+bool StoreConnection::Knows(const std::string& userId) const
+{
+    SQLite::Statement& score = Prepared("SELECT 1 FROM scores WHERE user_id = ?");
+    score.bind(1, userId);
+    const bool known = score.executeStep();
+    score.reset();
+    return known;
+}
+
+int StoreConnection::ArrivalsFrom(const std::string& sender, std::int64_t since) const
+{
+    SQLite::Statement& count = Prepared("SELECT count(*) FROM arrivals WHERE sender = ? AND arrived_at > ?");
+    SQLite::bind(count, sender, since);
+    count.executeStep();
+    const int arrivals = count.getColumn(0).getInt();
+    count.reset();
+    return arrivals;
+}
+
+void StoreConnection::KeepArrival(const std::string& sender, std::int64_t unixSeconds, std::int64_t since)
+{
+    SQLite::Statement& forget = Prepared("DELETE FROM arrivals WHERE sender = ? AND arrived_at <= ?");
+    SQLite::bind(forget, sender, since);
+    forget.exec();
+    SQLite::Statement& arrival = Prepared("INSERT INTO arrivals VALUES (?, ?)");
+    SQLite::bind(arrival, sender, unixSeconds);
+    arrival.exec();
+}
+
 std::vector<Score> StoreConnection::Best(const Ranking& ranking, int count) const
 {
     // The id settles a tie, here as in PlaceOf, so that a player's place is always their row's.

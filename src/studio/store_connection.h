@@ -57,6 +57,13 @@ public:
     /// Replaces the player's score of this type, also one of an earlier period: the table never needs clearing out.
     void Keep(int type, const std::string& periodId, const Score& score);
 
+    /// Whether the player has a score of any type.
+    bool Knows(const std::string& userId) const;
+    /// The new players that the sender brought since then.
+    int ArrivalsFrom(const std::string& sender, std::int64_t since) const;
+    /// Forgets the sender's arrivals until `since`, which no longer count.
+    void KeepArrival(const std::string& sender, std::int64_t unixSeconds, std::int64_t since);
+
     /// By stars, then by coins.
     std::vector<Score> Best(const Ranking& ranking, int count) const;
     /// Counted from 0; none for a player who is not in this ranking.

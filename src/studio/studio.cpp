@@ -7,6 +7,7 @@
 #include "studio/http_status.h"
 #include "studio/leaderboard_service.h"
 #include "studio/request_fields.h"
+#include "studio/studio_content.h"
 #include "studio/studio_store.h"
 
 #include <fmt/core.h>
@@ -57,7 +58,7 @@ HttpResponse Studio::Answer(const HttpRequest& request, const std::string& sende
     }
 }
 
-HttpResponse Studio::Get(std::string_view path) const
+HttpResponse Studio::Get(std::string_view path)
 {
     if (path == "get_time")
         return Found(std::to_string(setup.clock.Now().unixSeconds));
@@ -75,7 +76,7 @@ HttpResponse Studio::Get(std::string_view path) const
 HttpResponse Studio::Post(std::string_view path, std::string_view body, const std::string& sender)
 {
     if (path.empty())
-        return ServeBatch(body);
+        return ServeBatch(body, sender);
     if (const auto id = EntryOf("documents/WriteToUs/", path))
         return TakeFeedback(*id, body, sender);
     return NotFound();
@@ -89,17 +90,13 @@ HttpResponse Studio::Picture(std::string_view name) const
     return bytes ? Found(std::move(*bytes)) : NotFound();
 }
 
-HttpResponse Studio::Document(std::string_view id) const
+HttpResponse Studio::Document(std::string_view id)
 {
-    const auto text = AssetFiles::ReadFrom(setup.assetFolders, "db.json");
-    if (!text)
+    const StudioContent* content = Content();
+    if (!content)
         throw std::runtime_error("there is no db.json among the assets");
-
-    // Parsed for each request: a launch asks at most twice, and the tree is many times the size of the file.
-    const auto content = nlohmann::ordered_json::parse(*text);
-    const auto& collection = content.at("General");
-    const auto document = collection.find(std::string(id));
-    return document == collection.end() ? NotFound() : Found(document->dump());
+    const auto document = content->Document(id);
+    return document ? Found(std::string(*document)) : NotFound();
 }
 
 HttpResponse Studio::TakeFeedback(std::string_view id, std::string_view body, const std::string& sender)
@@ -123,15 +120,26 @@ HttpResponse Studio::TakeFeedback(std::string_view id, std::string_view body, co
     return kept ? Found("") : HttpResponse{.status = HttpStatus::kTooMany};
 }
 
-HttpResponse Studio::ServeBatch(std::string_view body)
+HttpResponse Studio::ServeBatch(std::string_view body, const std::string& sender)
 {
     const nlohmann::json envelope = RequestFields::ParseObject(body);
     const auto requests = envelope.find("requests");
     if (requests == envelope.end() || !requests->is_array())
         throw BadRequest("requests is missing or not an array");
 
-    LeaderboardService service(Store(), setup.clock.Now().unixSeconds);
+    const StudioContent* questions = Content();
+    LeaderboardService service(Store(), setup.clock.Now().unixSeconds, sender,
+                               questions ? std::optional(questions->MostQuestions()) : std::nullopt);
     return Found(service.AnswerBatch(*requests));
+}
+
+const StudioContent* Studio::Content()
+{
+    std::call_once(contentRead, [this] {
+        if (const auto text = AssetFiles::ReadFrom(setup.assetFolders, "db.json"))
+            content = std::make_unique<StudioContent>(*text);
+    });
+    return content.get();
 }
 
 StudioStore& Studio::Store()

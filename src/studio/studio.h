@@ -12,6 +12,7 @@
 namespace pennaro {
 
 class Clock;
+class StudioContent;
 class StudioStore;
 
 struct StudioSetup {
@@ -51,15 +52,19 @@ public:
     HttpResponse Answer(const HttpRequest& request, const std::string& sender = "");
 
 private:
-    HttpResponse Get(std::string_view path) const;
+    HttpResponse Get(std::string_view path);
     HttpResponse Post(std::string_view path, std::string_view body, const std::string& sender);
     HttpResponse Picture(std::string_view name) const;
-    HttpResponse Document(std::string_view id) const;
+    HttpResponse Document(std::string_view id);
     HttpResponse TakeFeedback(std::string_view id, std::string_view body, const std::string& sender);
-    HttpResponse ServeBatch(std::string_view body);
+    HttpResponse ServeBatch(std::string_view body, const std::string& sender);
+    /// None when the assets hold no "db.json".
+    const StudioContent* Content();
     StudioStore& Store();
 
     StudioSetup setup;
+    std::once_flag contentRead;
+    std::unique_ptr<StudioContent> content;
     std::once_flag storeOpened;
     std::unique_ptr<StudioStore> store;
     FailureLog failures;

@@ -76,7 +76,13 @@ constexpr const char* kMessagesOfOneSecond = R"(
     CREATE INDEX feedback_senders ON feedback (sender);
 )";
 
-constexpr std::array kUpgrades{kSenders, kTallies, kMessagesOfOneSecond};
+// When each address brought each of its new players, for as long as that counts against it.
+constexpr const char* kArrivals = R"(
+    CREATE TABLE arrivals (sender TEXT NOT NULL, arrived_at INTEGER NOT NULL);
+    CREATE INDEX arrivals_by_sender ON arrivals (sender, arrived_at);
+)";
+
+constexpr std::array kUpgrades{kSenders, kTallies, kMessagesOfOneSecond, kArrivals};
 
 void Upgrade(SQLite::Database& database)
 {

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <optional>
 
 namespace pennaro {
@@ -21,16 +22,30 @@ constexpr const char* kMonth = "21";
 
 class StudioLeaderboards : public testing::Test {
 protected:
-    StudioLeaderboards() { Restart(); }
+    StudioLeaderboards()
+    {
+        folder.Write("db.json", R"({"General":{"generalData":{},"data_worldwide":{"questions_list":[{},{},{}]}}})");
+        Restart();
+    }
 
-    void Restart() { studio.emplace(StudioSetup{.databaseFile = folder.Path() + "/studio.sqlite", .clock = clock}); }
+    void Restart()
+    {
+        studio.emplace(StudioSetup{
+            .databaseFile = folder.Path() + "/studio.sqlite", .assetFolders = {folder.Path()}, .clock = clock});
+    }
 
-    json Send(const json& requests)
+    json Send(const json& requests, const std::string& sender = "")
     {
         const json envelope{{"requests", requests}};
         const HttpRequest post{
             .url = std::string(kStudioAddress), .method = HttpRequest::Method::post, .body = envelope.dump()};
-        return json::parse(studio->Answer(post).body);
+        return json::parse(studio->Answer(post, sender).body);
+    }
+
+    /// The reason why the studio refused the request, or nothing.
+    std::string RefusalOf(const json& request, const std::string& sender = "")
+    {
+        return Send(json::array({request}), sender).at(0).value("errorId", "");
     }
 
     json Ask(json request)
@@ -169,6 +184,38 @@ TEST_F(StudioLeaderboards, ANewWeekStartsEmptyAndRefusesTheOldId)
     EXPECT_EQ(Ask(lastWeeks), json({{"message", "wrong leaderboard id"}, {"leaderboardId", IdOf(kWeek)}}));
     EXPECT_THAT(Users(Global("ana")), IsEmpty());
     EXPECT_THAT(Users(Global("ana", kAllTime)), ElementsAre("ana"));
+}
+
+TEST_F(StudioLeaderboards, RefusesMoreStarsThanAnyoneCanEarnSoThatTheHonestBestStaysFirst)
+{
+    Ask(ScorePost("ana", 700));
+    for (const char* type : {kAllTime, kWeek, kMonth})
+        EXPECT_EQ(RefusalOf(ScorePost("eve", std::numeric_limits<int>::max(), 0, "PE", type)),
+                  "amount is more than anyone can earn")
+            << type;
+
+    // The three questions, and then the champions quiz, a question a second for the whole week.
+    constexpr int kMostInAWeek = 3 + 7 * 86'400;
+    EXPECT_EQ(RefusalOf(ScorePost("ben", kMostInAWeek)), "");
+    EXPECT_NE(RefusalOf(ScorePost("cy", kMostInAWeek + 1)), "");
+    EXPECT_THAT(Users(Global("ana")), ElementsAre("ben", "ana"));
+    EXPECT_THAT(Users(Global("ana", kAllTime)), IsEmpty());
+}
+
+TEST_F(StudioLeaderboards, OneAddressBringsAHundredNewPlayersAnHourAndTheGameInsideAny)
+{
+    const std::string address = "203.0.113.7";
+    for (int player = 0; player < 100; ++player)
+        ASSERT_EQ(RefusalOf(ScorePost(std::to_string(player), 1), address), "") << player;
+
+    EXPECT_EQ(RefusalOf(ScorePost("newcomer", 1), address), "too many new players from this address");
+    EXPECT_EQ(RefusalOf(ScorePost("0", 2, 0, "PE", kAllTime), address), "");
+    EXPECT_EQ(RefusalOf(ScorePost("neighbour", 1), "203.0.113.8"), "");
+    EXPECT_EQ(RefusalOf(ScorePost("newcomer", 1)), "");
+    clock.Advance(3600);
+    EXPECT_EQ(RefusalOf(ScorePost("another", 1), address), "");
+    EXPECT_THAT(Users(Global("0", kAllTime)), ElementsAre("0"));
+    EXPECT_EQ(Global("0")["userResult"], "102");
 }
 
 TEST_F(StudioLeaderboards, ABadRequestGetsAnErrorAndTheRestOfItsBatchIsServed)
