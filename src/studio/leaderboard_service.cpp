@@ -39,7 +39,6 @@ constexpr std::int64_t kLongestMonthDays = 31;
 /// 1 January 2025: no game was played before.
 constexpr std::int64_t kFirstDayOfPlay = 1'735'689'600;
 
-constexpr const char* kBatchTooLong = "over 32 requests";
 constexpr const char* kTooManyNewPlayers = "too many new players from this address";
 constexpr const char* kAnswerTooLong = "the answer is full";
 
@@ -66,7 +65,7 @@ std::string ReadMetadata(const json& request)
     return metadata;
 }
 
-json Refusal(const json& request, const char* reason)
+json Refusal(const json& request, std::string_view reason)
 {
     json refusal{{"errorId", reason}};
     if (const auto id = request.find("id"); id != request.end() && id->is_string())
@@ -100,7 +99,9 @@ std::string Fitted(const json& requests, const std::vector<json>& answers)
     std::vector<std::string> texts;
     std::size_t length = 1;
     for (std::size_t index = 0; index < requests.size(); ++index) {
-        texts.push_back(Refusal(requests[index], index < answers.size() ? kAnswerTooLong : kBatchTooLong).dump());
+        texts.push_back(
+            Refusal(requests[index], index < answers.size() ? kAnswerTooLong : LeaderboardService::kBatchTooLong)
+                .dump());
         length += texts.back().size() + 1;
     }
     for (std::size_t index = 0; index < answers.size(); ++index) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,7 +24,11 @@ public:
     /// A game sends a batch at most once a second, which leaves it few requests to gather.
     static constexpr std::size_t kLargestBatch = 32;
     /// In bytes. A batch of lists full of long metadata would take more.
-    static constexpr std::size_t kLargestAnswer = std::size_t{1024} * 1024;
+    static constexpr std::size_t kLargestAnswer = 1'000'000;
+    /// Why a request past the first kLargestBatch is refused; short, as the smallest request takes two bytes.
+    static constexpr std::string_view kBatchTooLong = "over 32";
+    /// In bytes with its comma, for such a request without an id.
+    static constexpr std::size_t kLongestRefusal = std::string_view(R"({"errorId":""},)").size() + kBatchTooLong.size();
 
     /// The most new players that one address brings in an hour; a game brings one.
     static constexpr int kNewPlayersPerHour = 100;

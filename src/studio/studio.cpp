@@ -120,6 +120,11 @@ HttpResponse Studio::TakeFeedback(std::string_view id, std::string_view body, co
     return kept ? Found("") : HttpResponse{.status = HttpStatus::kTooMany};
 }
 
+// A body of the largest size holds a request in every two bytes at most, each refused in kLongestRefusal. An id, and
+// the refusal of one of the first requests, is longer only by what its request holds.
+static_assert(Studio::kLargestBody / 2 * LeaderboardService::kLongestRefusal + 2 * Studio::kLargestBody <
+              LeaderboardService::kLargestAnswer);
+
 HttpResponse Studio::ServeBatch(std::string_view body, const std::string& sender)
 {
     const nlohmann::json envelope = RequestFields::ParseObject(body);

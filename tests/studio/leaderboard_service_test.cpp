@@ -218,6 +218,21 @@ TEST_F(StudioLeaderboards, OneAddressBringsAHundredNewPlayersAnHourAndTheGameIns
     EXPECT_EQ(Global("0")["userResult"], "102");
 }
 
+TEST_F(StudioLeaderboards, RefusesAsManyRequestsAsTheLargestBodyHoldsInUnderAMegabyte)
+{
+    constexpr std::size_t kEnvelope = std::string_view(R"({"requests":[0]})").size();
+    const std::size_t requests = (Studio::kLargestBody - kEnvelope) / 2 + 1;
+    std::string body = R"({"requests":[0)";
+    for (std::size_t request = 1; request < requests; ++request)
+        body += ",0";
+    body += "]}";
+
+    const HttpResponse answer =
+        studio->Answer({.url = std::string(kStudioAddress), .method = HttpRequest::Method::post, .body = body});
+    EXPECT_EQ(json::parse(answer.body).size(), requests);
+    EXPECT_LT(answer.body.size(), 1'000'000u);
+}
+
 TEST_F(StudioLeaderboards, ABadRequestGetsAnErrorAndTheRestOfItsBatchIsServed)
 {
     const json spoilers[] = {{{"requestType", "dropTables"}},
