@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace pennaro {
@@ -25,23 +26,32 @@ std::string UserId(int player)
     return fmt::format("{:032x}", player);
 }
 
+/// How the players' stars are spread: over 700 numbers, or all alike, as when a new week starts.
+enum class Stars { spread, tied };
+
+int StarsOf(int player, Stars stars)
+{
+    return stars == Stars::spread ? player % 700 : 0;
+}
+
 /// All players are of one country, which makes its list as long as the world's.
-std::string ScorePost(int player, int coins)
+std::string ScorePost(int player, int coins, Stars stars = Stars::spread)
 {
     return fmt::format(R"({{"id":"0","type":"19","requestType":"updateLeaderboardQuiz","userId":"{}","amount":"{}",)"
                        R"("seconderyAmount":"{}","country":"PE","metadata":"{:x<200}","leaderboardId":"all-time"}})",
-                       UserId(player), player % 700, coins, "");
+                       UserId(player), StarsOf(player, stars), coins, "");
 }
 
 /// A studio on a real file, filled as players would fill it.
 class CrowdedStudio {
 public:
-    explicit CrowdedStudio(int players)
+    explicit CrowdedStudio(std::pair<int, Stars> crowd)
     {
+        const auto [players, stars] = crowd;
         for (int first = 0; first < players; first += kPostsPerBatch) {
             std::vector<std::string> posts;
             for (int player = first; player < std::min(first + kPostsPerBatch, players); ++player)
-                posts.push_back(ScorePost(player, player % 991));
+                posts.push_back(ScorePost(player, player % 991, stars));
             AskAll(fmt::format("{}", fmt::join(posts, ",")));
         }
     }
@@ -70,10 +80,17 @@ private:
 };
 
 /// Each is filled when a benchmark first needs it, and kept for the others.
-CrowdedStudio& TheCrowdedStudio(int players)
+CrowdedStudio& TheCrowdedStudio(int players, Stars stars = Stars::spread)
 {
-    static std::map<int, CrowdedStudio> studios;
-    return studios.try_emplace(players, players).first->second;
+    static std::map<std::pair<int, Stars>, CrowdedStudio> studios;
+    const std::pair crowd{players, stars};
+    return studios.try_emplace(crowd, crowd).first->second;
+}
+
+std::string ListRequest(const char* requestType, int player)
+{
+    return fmt::format(R"({{"id":"0","type":"19","requestType":"{}","userId":"{}","country":"PE"}})", requestType,
+                       UserId(player));
 }
 
 void LeaderboardList(benchmark::State& state, const char* requestType, int players, const char* goal)
@@ -104,6 +121,38 @@ void LeaderboardPost(benchmark::State& state)
     }
 }
 BENCHMARK(LeaderboardPost)->Unit(benchmark::kMillisecond);
+
+/// A million players of the same stars, the last of whom has all the others ahead.
+void LeaderboardTiedPlace(benchmark::State& state, const char* requestType)
+{
+    state.SetLabel("goal: under 5 ms");
+    CrowdedStudio& studio = TheCrowdedStudio(kMillion, Stars::tied);
+    const std::string request = ListRequest(requestType, kLastPlayer);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(studio.AskAll(request));
+}
+BENCHMARK_CAPTURE(LeaderboardTiedPlace, global, "getLeaderboardQuiz")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LeaderboardTiedPlace, local, "getLocalLeaderboardQuiz")->Unit(benchmark::kMillisecond);
+
+/// The store's share of a busy studio's batch: sixteen players post new coins, and sixteen others ask for lists.
+void LeaderboardMixedBatch(benchmark::State& state)
+{
+    state.SetLabel("goal: a small share of 20 ms");
+    CrowdedStudio& studio = TheCrowdedStudio(kMillion);
+    int coins = 0;
+    int player = 0;
+    for (auto _ : state) {
+        std::vector<std::string> requests;
+        ++coins;
+        for (int request = 0; request < kPostsPerBatch / 2; ++request) {
+            player = (player + 7919) % kMillion;
+            requests.push_back(ScorePost(player, coins));
+            requests.push_back(ListRequest(request % 2 ? "getLeaderboardQuiz" : "getLocalLeaderboardQuiz", player + 1));
+        }
+        benchmark::DoNotOptimize(studio.AskAll(fmt::format("{}", fmt::join(requests, ","))));
+    }
+}
+BENCHMARK(LeaderboardMixedBatch)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace pennaro

@@ -217,9 +217,14 @@ json LeaderboardService::List(const json& request, std::optional<std::string> co
                               const StoreConnection& scores) const
 {
     const Ranking ranking{CurrentPeriodId(request), std::move(country)};
-    const int place = scores.PlaceOf(ReadUserId(request), ranking).value_or(kNoPlace);
+    const std::string userId = ReadUserId(request);
+    const std::vector<Score> best = scores.Best(ranking, kListLength);
+    // In the list, where players of the same stars and coins follow their ids, a place is always its row's.
+    const auto row = std::ranges::find(best, userId, &Score::userId);
+    const int place =
+        row != best.end() ? static_cast<int>(row - best.begin()) : scores.PlaceOf(userId, ranking).value_or(kNoPlace);
     json rows = json::array();
-    for (const Score& score : scores.Best(ranking, kListLength))
+    for (const Score& score : best)
         rows.push_back(RowOf(score));
     return {{"result", std::move(rows)}, {"userResult", std::to_string(place)}};
 }

@@ -37,7 +37,8 @@ SQLite::Statement& StoreConnection::Within(const Ranking& ranking, std::string_v
 {
     const char* condition = ranking.country ? "period = :period AND country = :country" : "period = :period";
     const char* tally = ranking.country ? "country_tally" : "world_tally";
-    SQLite::Statement& statement = Prepared(fmt::format(fmt::runtime(pattern), condition, tally));
+    const char* coinTally = ranking.country ? "country_coin_tally" : "world_coin_tally";
+    SQLite::Statement& statement = Prepared(fmt::format(fmt::runtime(pattern), condition, tally, coinTally));
     statement.bind(":period", ranking.periodId);
     if (ranking.country)
         statement.bind(":country", *ranking.country);
@@ -107,7 +108,7 @@ void StoreConnection::KeepArrival(const std::string& sender, std::int64_t unixSe
 
 std::vector<Score> StoreConnection::Best(const Ranking& ranking, int count) const
 {
-    // The id settles a tie, here as in PlaceOf, so that a player's place is always their row's.
+    // The id settles a tie, so that the list keeps its order.
     SQLite::Statement& rows = Within(ranking, R"(
         SELECT user_id, stars, coins, country, metadata FROM scores WHERE {0}
         ORDER BY stars DESC, coins DESC, user_id DESC LIMIT :count)");
@@ -125,13 +126,16 @@ std::vector<Score> StoreConnection::Best(const Ranking& ranking, int count) cons
 
 std::optional<int> StoreConnection::PlaceOf(const std::string& userId, const Ranking& ranking) const
 {
-    // Only the players of the same stars are counted one by one. The player's own rows are found by their id first:
-    // left to choose, SQLite would look for them among the whole ranking.
+    // The player's own rows are found by their id first: left to choose, SQLite would look for them among the whole
+    // ranking.
     SQLite::Statement& place = Within(ranking, R"(
         WITH own AS MATERIALIZED (SELECT * FROM scores WHERE user_id = :user)
         SELECT (SELECT coalesce(sum(players), 0) FROM {1} WHERE {0} AND stars > own.stars)
-             + (SELECT count(*) FROM scores
-                WHERE {0} AND stars = own.stars AND (coins, user_id) > (own.coins, own.user_id))
+             + (SELECT coalesce(sum(players), 0) FROM {2}
+                WHERE {0} AND stars = own.stars AND shift = 12 AND coins > own.coins >> 12)
+             + (SELECT coalesce(sum(players), 0) FROM {2}
+                WHERE {0} AND stars = own.stars AND shift = 0 AND coins > own.coins
+                    AND coins < ((own.coins >> 12) + 1) << 12)
         FROM own WHERE {0})");
     place.bind(":user", userId);
     const auto found = place.executeStep() ? std::optional(place.getColumn(0).getInt()) : std::nullopt;

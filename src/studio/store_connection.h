@@ -66,13 +66,15 @@ public:
 
     /// By stars, then by coins.
     std::vector<Score> Best(const Ranking& ranking, int count) const;
-    /// Counted from 0; none for a player who is not in this ranking.
+    /// The players ahead by stars, then by coins: players of the same stars and coins share the place of the first
+    /// of them. None for a player who is not in this ranking.
     std::optional<int> PlaceOf(const std::string& userId, const Ranking& ranking) const;
 
 private:
     /// Ready to be bound and run again.
     SQLite::Statement& Prepared(const std::string& query) const;
-    /// The query whose "{0}" stands for the condition that a score belongs to the ranking, and "{1}" for its tally.
+    /// The query whose "{0}" stands for the condition that a score belongs to the ranking, "{1}" for its tally of
+    /// stars and "{2}" for that of coins.
     SQLite::Statement& Within(const Ranking& ranking, std::string_view pattern) const;
 
     std::unique_ptr<SQLite::Database> database;

@@ -76,13 +76,78 @@ constexpr const char* kMessagesOfOneSecond = R"(
     CREATE INDEX feedback_senders ON feedback (sender);
 )";
 
+// How many players of a ranking of the same stars have each number of coins, and each 4096th of that number, so
+// that among the players of the same stars those ahead are found by adding up no more than 4096 tallies of coins and
+// as many of their 4096ths as the richest holds. A score that changes only its metadata moves no tally.
+constexpr const char* kCoinTallies = R"(
+    CREATE TABLE world_coin_tally (
+        period TEXT NOT NULL, stars INTEGER NOT NULL, shift INTEGER NOT NULL, coins INTEGER NOT NULL,
+        players INTEGER NOT NULL, PRIMARY KEY (period, stars, shift, coins)) WITHOUT ROWID;
+    CREATE TABLE country_coin_tally (
+        period TEXT NOT NULL, country TEXT NOT NULL, stars INTEGER NOT NULL, shift INTEGER NOT NULL,
+        coins INTEGER NOT NULL, players INTEGER NOT NULL,
+        PRIMARY KEY (period, country, stars, shift, coins)) WITHOUT ROWID;
+    INSERT INTO world_coin_tally
+        SELECT period, stars, 0, coins, count(*) FROM scores GROUP BY period, stars, coins
+        UNION ALL SELECT period, stars, 12, coins >> 12, count(*) FROM scores GROUP BY period, stars, coins >> 12;
+    INSERT INTO country_coin_tally
+        SELECT period, country, stars, 0, coins, count(*) FROM scores GROUP BY period, country, stars, coins
+        UNION ALL SELECT period, country, stars, 12, coins >> 12, count(*) FROM scores
+            GROUP BY period, country, stars, coins >> 12;
+
+    DROP TRIGGER tally_arrival;
+    DROP TRIGGER tally_move;
+    CREATE TRIGGER tally_arrival AFTER INSERT ON scores BEGIN
+        INSERT INTO world_tally VALUES (new.period, new.stars, 1)
+            ON CONFLICT DO UPDATE SET players = players + 1;
+        INSERT INTO country_tally VALUES (new.period, new.country, new.stars, 1)
+            ON CONFLICT DO UPDATE SET players = players + 1;
+        INSERT INTO world_coin_tally VALUES
+            (new.period, new.stars, 0, new.coins, 1), (new.period, new.stars, 12, new.coins >> 12, 1)
+            ON CONFLICT DO UPDATE SET players = players + 1;
+        INSERT INTO country_coin_tally VALUES
+            (new.period, new.country, new.stars, 0, new.coins, 1),
+            (new.period, new.country, new.stars, 12, new.coins >> 12, 1)
+            ON CONFLICT DO UPDATE SET players = players + 1;
+    END;
+    CREATE TRIGGER tally_move AFTER UPDATE ON scores
+        WHEN old.period != new.period OR old.stars != new.stars OR old.coins != new.coins
+            OR old.country != new.country
+    BEGIN
+        UPDATE world_tally SET players = players - 1 WHERE period = old.period AND stars = old.stars;
+        UPDATE country_tally SET players = players - 1
+            WHERE period = old.period AND country = old.country AND stars = old.stars;
+        UPDATE world_coin_tally SET players = players - 1
+            WHERE period = old.period AND stars = old.stars AND shift = 0 AND coins = old.coins;
+        UPDATE world_coin_tally SET players = players - 1
+            WHERE period = old.period AND stars = old.stars AND shift = 12 AND coins = old.coins >> 12;
+        UPDATE country_coin_tally SET players = players - 1
+            WHERE period = old.period AND country = old.country AND stars = old.stars AND shift = 0
+                AND coins = old.coins;
+        UPDATE country_coin_tally SET players = players - 1
+            WHERE period = old.period AND country = old.country AND stars = old.stars AND shift = 12
+                AND coins = old.coins >> 12;
+        INSERT INTO world_tally VALUES (new.period, new.stars, 1)
+            ON CONFLICT DO UPDATE SET players = players + 1;
+        INSERT INTO country_tally VALUES (new.period, new.country, new.stars, 1)
+            ON CONFLICT DO UPDATE SET players = players + 1;
+        INSERT INTO world_coin_tally VALUES
+            (new.period, new.stars, 0, new.coins, 1), (new.period, new.stars, 12, new.coins >> 12, 1)
+            ON CONFLICT DO UPDATE SET players = players + 1;
+        INSERT INTO country_coin_tally VALUES
+            (new.period, new.country, new.stars, 0, new.coins, 1),
+            (new.period, new.country, new.stars, 12, new.coins >> 12, 1)
+            ON CONFLICT DO UPDATE SET players = players + 1;
+    END;
+)";
+
 // When each address brought each of its new players, for as long as that counts against it.
 constexpr const char* kArrivals = R"(
     CREATE TABLE arrivals (sender TEXT NOT NULL, arrived_at INTEGER NOT NULL);
     CREATE INDEX arrivals_by_sender ON arrivals (sender, arrived_at);
 )";
 
-constexpr std::array kUpgrades{kSenders, kTallies, kMessagesOfOneSecond, kArrivals};
+constexpr std::array kUpgrades{kSenders, kTallies, kMessagesOfOneSecond, kArrivals, kCoinTallies};
 
 void Upgrade(SQLite::Database& database)
 {

@@ -135,6 +135,26 @@ TEST_F(StudioLeaderboards, ListsTheBestHundredAndPlacesTheRest)
     EXPECT_EQ(list["userResult"], "125");
 }
 
+TEST_F(StudioLeaderboards, BeyondTheListPlayersOfEqualStarsArePlacedByTheirCoinsAndShareAPlaceWhenTheseAreEqual)
+{
+    for (int player = 0; player < 100; ++player)
+        Ask(ScorePost("ahead" + std::to_string(player), 50));
+    const struct {
+        const char* user;
+        int coins;
+        int place;
+    } tied[] = {{"rich", 9000, 100}, {"richer", 1 << 20, 100}, {"wealthy", 4096, 102}, {"saver", 4095, 103},
+                {"ana", 30, 104},    {"ben", 30, 104},         {"cy", 30, 104},        {"poor", 0, 107}};
+    for (const auto& [user, coins, place] : tied)
+        Ask(ScorePost(user, 7, coins));
+    Ask(ScorePost("rich", 7, 10'000));
+    Ask(ScorePost("richer", 7, 10'000));
+
+    for (const auto& [user, coins, place] : tied)
+        EXPECT_EQ(Global(user)["userResult"], std::to_string(place)) << user;
+    EXPECT_EQ(Local("cy", "PE")["userResult"], "104");
+}
+
 TEST_F(StudioLeaderboards, AFileOfTheFirstKindKeepsItsPlayersTheirPlacesAndItsFeedback)
 {
     studio.reset();
@@ -209,13 +229,13 @@ TEST_F(StudioLeaderboards, OneAddressBringsAHundredNewPlayersAnHourAndTheGameIns
         ASSERT_EQ(RefusalOf(ScorePost(std::to_string(player), 1), address), "") << player;
 
     EXPECT_EQ(RefusalOf(ScorePost("newcomer", 1), address), "too many new players from this address");
+    EXPECT_EQ(Global("newcomer")["userResult"], "-1");
     EXPECT_EQ(RefusalOf(ScorePost("0", 2, 0, "PE", kAllTime), address), "");
     EXPECT_EQ(RefusalOf(ScorePost("neighbour", 1), "203.0.113.8"), "");
     EXPECT_EQ(RefusalOf(ScorePost("newcomer", 1)), "");
     clock.Advance(3600);
     EXPECT_EQ(RefusalOf(ScorePost("another", 1), address), "");
     EXPECT_THAT(Users(Global("0", kAllTime)), ElementsAre("0"));
-    EXPECT_EQ(Global("0")["userResult"], "102");
 }
 
 TEST_F(StudioLeaderboards, RefusesAsManyRequestsAsTheLargestBodyHoldsInUnderAMegabyte)
