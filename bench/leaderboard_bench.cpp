@@ -5,11 +5,17 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <thread>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 namespace pennaro {
 namespace {
@@ -153,6 +159,48 @@ void LeaderboardMixedBatch(benchmark::State& state)
     }
 }
 BENCHMARK(LeaderboardMixedBatch)->Unit(benchmark::kMillisecond);
+
+double ResidentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+/// Sixty-four clients at once, each sending batches of 32 lists: how much more memory the studio held meanwhile.
+void LeaderboardListBatches(benchmark::State& state)
+{
+    constexpr int kClients = 64;
+    constexpr int kBatchesPerClient = 8;
+    state.SetLabel("goal: under 100 MB more");
+    CrowdedStudio& studio = TheCrowdedStudio(kHundredThousand);
+    std::vector<std::string> lists;
+    for (int list = 0; list < kPostsPerBatch; ++list)
+        lists.push_back(ListRequest(list % 2 ? "getLeaderboardQuiz" : "getLocalLeaderboardQuiz", list));
+    const std::string batch = fmt::format("{}", fmt::join(lists, ","));
+    for (auto _ : state) {
+        const double before = ResidentMegabytes();
+        double most = before;
+        std::atomic<int> running = kClients;
+        {
+            std::vector<std::jthread> clients;
+            for (int client = 0; client < kClients; ++client)
+                clients.emplace_back([&] {
+                    for (int sent = 0; sent < kBatchesPerClient; ++sent)
+                        benchmark::DoNotOptimize(studio.AskAll(batch));
+                    --running;
+                });
+            while (running > 0) {
+                most = std::max(most, ResidentMegabytes());
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        }
+        state.counters["more_RSS_MB"] = most - before;
+    }
+}
+BENCHMARK(LeaderboardListBatches)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 } // namespace pennaro

@@ -13,6 +13,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pennaro {
@@ -91,41 +92,69 @@ bool IsUpdate(const json& request)
     return request.is_object() && request.value("requestType", json()) == "updateLeaderboardQuiz";
 }
 
-/// The answers as one array of JSON text, each request that has none, or whose answer would not fit, refused. Each
-/// starts out refused, so that the refusals always have their room: a body of the largest size holds so few requests
-/// that their refusals take less than the whole answer.
-std::string Fitted(const json& requests, const std::vector<json>& answers)
-{
-    std::vector<std::string> texts;
-    std::size_t length = 1;
-    for (std::size_t index = 0; index < requests.size(); ++index) {
-        texts.push_back(
-            Refusal(requests[index], index < answers.size() ? kAnswerTooLong : LeaderboardService::kBatchTooLong)
-                .dump());
-        length += texts.back().size() + 1;
+/// The answer array as JSON text, written in the requests' order as their answers come. It keeps the room of every
+/// refusal still to come, and refuses an answer that would not fit beside them: a body of the largest size holds so
+/// few requests that their refusals take less than the whole answer.
+class AnswerArray {
+public:
+    /// The requests past the first `served` are refused as too many.
+    AnswerArray(const json& requests, std::size_t served) : requests(requests), served(served)
+    {
+        for (std::size_t index = 0; index < requests.size(); ++index)
+            refusalsToCome += RefusalOf(index).size() + 1;
     }
-    for (std::size_t index = 0; index < answers.size(); ++index) {
-        std::string answer = answers[index].dump();
-        const std::size_t others = length - texts[index].size();
-        if (others + answer.size() <= LeaderboardService::kLargestAnswer) {
-            length = others + answer.size();
-            texts[index] = std::move(answer);
-        }
+
+    /// The answer to the next request.
+    void Add(std::string_view answer)
+    {
+        const std::string refusal = RefusalOf(written);
+        refusalsToCome -= refusal.size() + 1;
+        // With a comma after each, or the closing bracket.
+        const bool fits = text.size() + answer.size() + 1 + refusalsToCome <= LeaderboardService::kLargestAnswer;
+        Write(fits ? answer : refusal);
     }
-    return fmt::format("[{}]", fmt::join(texts, ","));
-}
+
+    /// With the refusals of the requests left.
+    std::string Text() &&
+    {
+        while (written < requests.size())
+            Write(RefusalOf(written));
+        return std::move(text) + ']';
+    }
+
+private:
+    std::string RefusalOf(std::size_t index) const
+    {
+        return Refusal(requests[index], index < served ? kAnswerTooLong : LeaderboardService::kBatchTooLong).dump();
+    }
+
+    void Write(std::string_view element)
+    {
+        if (written++ > 0)
+            text += ',';
+        text += element;
+    }
+
+    const json& requests;
+    std::size_t served;
+    std::size_t refusalsToCome = 0;
+    std::size_t written = 0;
+    std::string text = "[";
+};
 
 } // namespace
 
 std::string LeaderboardService::AnswerBatch(const json& requests)
 {
-    std::vector<json> answers(std::min(requests.size(), kLargestBatch));
+    const std::size_t served = std::min(requests.size(), kLargestBatch);
+    // Those of the scores. A list's answer is written out as soon as it is read, so that one at a time is held.
+    std::vector<std::string> answers(served);
     // Read and checked before the writer's turn, which then has only the rows to write.
     std::vector<ScoreToKeep> scores;
     bool hasOthers = false;
-    for (std::size_t index = 0; index < answers.size(); ++index) {
+    for (std::size_t index = 0; index < served; ++index) {
         if (IsUpdate(requests[index]))
-            answers[index] = Answer(requests[index], [&] { return Update(requests[index], index, scores); });
+            answers[index] = Answer(requests[index], [&] { return Update(requests[index], index, scores); }).dump();
         else
             hasOthers = true;
     }
@@ -135,17 +164,23 @@ std::string LeaderboardService::AnswerBatch(const json& requests)
                 if (Admits(writer, kept.score.userId))
                     writer.Keep(kept.type, kept.periodId, kept.score);
                 else
-                    answers[kept.index] = Refusal(requests[kept.index], kTooManyNewPlayers);
+                    answers[kept.index] = Refusal(requests[kept.index], kTooManyNewPlayers).dump();
             }
         });
+
+    AnswerArray array(requests, served);
     // After the writes, so that the lists show them.
+    const auto answerAll = [&](const StoreConnection* reader) {
+        for (std::size_t index = 0; index < served; ++index)
+            array.Add(IsUpdate(requests[index]) ? answers[index] : Answer(requests[index], [&] {
+                                                                       return Serve(requests[index], *reader);
+                                                                   }).dump());
+    };
     if (hasOthers)
-        store.Read([&](const StoreConnection& reader) {
-            for (std::size_t index = 0; index < answers.size(); ++index)
-                if (!IsUpdate(requests[index]))
-                    answers[index] = Answer(requests[index], [&] { return Serve(requests[index], reader); });
-        });
-    return Fitted(requests, answers);
+        store.Read([&](const StoreConnection& reader) { answerAll(&reader); });
+    else
+        answerAll(nullptr);
+    return std::move(array).Text();
 }
 
 json LeaderboardService::Answer(const json& request, const std::function<json()>& serve)

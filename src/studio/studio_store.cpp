@@ -4,7 +4,9 @@
 #include <SQLiteCpp/Transaction.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
+#include <thread>
 
 namespace pennaro {
 namespace {
@@ -163,7 +165,8 @@ void Upgrade(SQLite::Database& database)
 } // namespace
 
 StudioStore::StudioStore(const std::string& file)
-    : file(file), writer(std::make_unique<StoreConnection>(file, StoreConnection::Access::write))
+    : file(file), writer(std::make_unique<StoreConnection>(file, StoreConnection::Access::write)),
+      readersFree(std::max<std::ptrdiff_t>(1, std::thread::hardware_concurrency()))
 {
     writer->Database().exec(kSchema);
     Upgrade(writer->Database());
@@ -178,6 +181,9 @@ void StudioStore::Read(const std::function<void(const StoreConnection&)>& work)
     if (file == kInMemory)
         return Write(work);
 
+    readersFree.acquire();
+    // Also when the work throws, and its connection is dropped.
+    const std::unique_ptr<std::counting_semaphore<>, decltype([](auto* turn) { turn->release(); })> turn(&readersFree);
     std::unique_ptr<StoreConnection> reader = LendReader();
     {
         SQLite::Transaction snapshot(reader->Database());

@@ -7,14 +7,17 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <semaphore>
 #include <string>
 #include <vector>
 
 namespace pennaro {
 
 /// What the studio remembers, in one SQLite file. Writes are made on one connection, one group at a time; reads run
-/// beside them and beside each other, each on a connection of its own, which is lent to one thread at a time. A
-/// database in memory cannot be shared between connections, so there reads are made among the writes.
+/// beside them and beside each other, each on a connection of its own, which is lent to one thread at a time. No more
+/// reads run at once than the machine has threads: more would take no less time, and each held its connection's pages
+/// and its answer meanwhile. A database in memory cannot be shared between connections, so there reads are made among
+/// the writes.
 class StudioStore {
 public:
     explicit StudioStore(const std::string& file);
@@ -34,6 +37,7 @@ private:
     std::unique_ptr<Checkpoints> checkpoints;
     std::unique_ptr<StoreConnection> writer;
     GroupCommit writes{*writer};
+    std::counting_semaphore<> readersFree;
     std::mutex lending;
     std::vector<std::unique_ptr<StoreConnection>> idleReaders;
 };

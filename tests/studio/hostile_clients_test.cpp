@@ -12,7 +12,7 @@ namespace {
 using nlohmann::json;
 using testing::ElementsAre;
 
-constexpr std::size_t kMegabyte = std::size_t{1024} * 1024;
+constexpr std::size_t kMegabyte = 1'000'000;
 
 std::string PlayerId(int player)
 {
