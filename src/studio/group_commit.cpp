@@ -36,7 +36,8 @@ void GroupCommit::WriteQueued(std::unique_lock<std::mutex>& lock)
 void GroupCommit::WriteTogether(const std::vector<Queued*>& group)
 {
     try {
-        SQLite::Transaction transaction(writer.Database());
+        // Takes the write lock at once: one taken after a read would fail at once, and not wait, for another writer.
+        SQLite::Transaction transaction(writer.Database(), SQLite::TransactionBehavior::IMMEDIATE);
         for (Queued* write : group) {
             // Undoes only this work when it throws.
             SQLite::Savepoint own(writer.Database(), "own");

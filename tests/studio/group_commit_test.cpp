@@ -58,5 +58,26 @@ TEST(GroupCommit, AWriteThatFailsUndoesOnlyItsOwnChangesAmongThoseWrittenWithIt)
               "first last");
 }
 
+TEST(GroupCommit, AWorkThatReadsBeforeItWritesWaitsForTheWriteOfAnotherConnection)
+{
+    TemporaryFolder folder;
+    const std::string file = folder.Path() + "/store.sqlite";
+    StoreConnection writer(file, StoreConnection::Access::write);
+    writer.Database().exec("PRAGMA journal_mode = WAL; CREATE TABLE kept (name TEXT NOT NULL)");
+    GroupCommit writes(writer);
+    SQLite::Database other(file, SQLite::OPEN_READWRITE);
+    other.exec("BEGIN IMMEDIATE");
+    const std::jthread done([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        other.exec("ROLLBACK");
+    });
+
+    writes.Write([](StoreConnection& store) {
+        if (store.Database().execAndGet("SELECT count(*) FROM kept").getInt() == 0)
+            store.Database().exec("INSERT INTO kept VALUES ('first')");
+    });
+    EXPECT_EQ(writer.Database().execAndGet("SELECT count(*) FROM kept").getInt(), 1);
+}
+
 } // namespace
 } // namespace pennaro
