@@ -153,7 +153,8 @@ constexpr std::array kUpgrades{kSenders, kTallies, kMessagesOfOneSecond, kArriva
 
 void Upgrade(SQLite::Database& database)
 {
-    SQLite::Transaction upgrade(database);
+    // Read, then written: it takes the write lock first, as the writes do.
+    SQLite::Transaction upgrade(database, SQLite::TransactionBehavior::IMMEDIATE);
     for (auto version = static_cast<std::size_t>(database.execAndGet("PRAGMA user_version").getInt());
          version < kUpgrades.size(); ++version) {
         database.exec(kUpgrades.at(version));
