@@ -92,7 +92,7 @@ HttpResponse Studio::Picture(std::string_view name) const
 
 HttpResponse Studio::Document(std::string_view id)
 {
-    const StudioContent* content = Content();
+    const std::shared_ptr<const StudioContent> content = Content();
     if (!content)
         throw std::runtime_error("there is no db.json among the assets");
     const auto document = content->Document(id);
@@ -132,19 +132,30 @@ HttpResponse Studio::ServeBatch(std::string_view body, const std::string& sender
     if (requests == envelope.end() || !requests->is_array())
         throw BadRequest("requests is missing or not an array");
 
-    const StudioContent* questions = Content();
+    const std::shared_ptr<const StudioContent> questions = Content();
     LeaderboardService service(Store(), setup.clock.Now().unixSeconds, sender,
                                questions ? std::optional(questions->MostQuestions()) : std::nullopt);
     return Found(service.AnswerBatch(*requests));
 }
 
-const StudioContent* Studio::Content()
+std::shared_ptr<const StudioContent> Studio::Content()
 {
-    std::call_once(contentRead, [this] {
-        if (const auto text = AssetFiles::ReadFrom(setup.assetFolders, "db.json"))
-            content = std::make_unique<StudioContent>(*text);
-    });
-    return content.get();
+    const auto file = AssetFiles::FindIn(setup.assetFolders, "db.json");
+    if (!file)
+        return nullptr;
+    // Read again only once the file changes, as when a new version is installed beside a running studio.
+    std::error_code unreadable;
+    const ContentStamp stamp{.written = std::filesystem::last_write_time(*file, unreadable),
+                             .size = std::filesystem::file_size(*file, unreadable)};
+    const std::scoped_lock lock(contentGuard);
+    if (!content || stamp != contentStamp) {
+        const auto text = AssetFiles::ReadFrom(setup.assetFolders, "db.json");
+        if (!text)
+            return nullptr;
+        content = std::make_shared<const StudioContent>(*text);
+        contentStamp = stamp;
+    }
+    return content;
 }
 
 StudioStore& Studio::Store()

@@ -4,6 +4,8 @@
 #include "studio/failure_log.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -59,12 +61,20 @@ private:
     HttpResponse TakeFeedback(std::string_view id, std::string_view body, const std::string& sender);
     HttpResponse ServeBatch(std::string_view body, const std::string& sender);
     /// None when the assets hold no "db.json".
-    const StudioContent* Content();
+    std::shared_ptr<const StudioContent> Content();
     StudioStore& Store();
 
     StudioSetup setup;
-    std::once_flag contentRead;
-    std::unique_ptr<StudioContent> content;
+    /// When the file that the content was read from was written, and its size.
+    struct ContentStamp {
+        std::filesystem::file_time_type written;
+        std::uintmax_t size = 0;
+        bool operator==(const ContentStamp&) const = default;
+    };
+
+    std::mutex contentGuard;
+    std::shared_ptr<const StudioContent> content;
+    ContentStamp contentStamp;
     std::once_flag storeOpened;
     std::unique_ptr<StudioStore> store;
     FailureLog failures;

@@ -50,14 +50,6 @@ TEST_F(StudioRequests, AnswersReadsWithoutOpeningItsDatabase)
     EXPECT_FALSE(std::filesystem::exists(databaseFile));
 }
 
-TEST_F(StudioRequests, ServesItsDocumentsAsItFirstReadThem)
-{
-    const std::string first = Get("documents/General/generalData").body;
-    folder.Write("db.json", R"({"General":{}})");
-
-    EXPECT_EQ(Get("documents/General/generalData").body, first);
-}
-
 TEST_F(StudioRequests, KeepsTwoPlayersFeedbackOfTheSameSecondButNeverHandsItOut)
 {
     EXPECT_TRUE(Post("documents/WriteToUs/17", R"({"Language":"en","Database":"x","Text":"Earlier"})").Succeeded());

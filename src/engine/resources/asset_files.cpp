@@ -19,6 +19,8 @@ bool StaysInside(std::string_view name)
     return name.find('\0') == std::string_view::npos && std::ranges::all_of(Split(name, '/'), isPlain);
 }
 
+} // namespace
+
 std::optional<std::string> FindIn(const std::vector<std::string>& folders, std::string_view name)
 {
     if (!StaysInside(name))
@@ -30,8 +32,6 @@ std::optional<std::string> FindIn(const std::vector<std::string>& folders, std::
     }
     return std::nullopt;
 }
-
-} // namespace
 
 std::vector<std::string> FoldersOfThisProgram()
 {

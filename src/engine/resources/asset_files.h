@@ -18,6 +18,7 @@ void SetFolders(std::vector<std::string> folders);
 std::optional<std::string> Find(std::string_view name);
 std::optional<std::string> Read(std::string_view name);
 /// For a reader with folders of its own, which needs no engine.
+std::optional<std::string> FindIn(const std::vector<std::string>& folders, std::string_view name);
 std::optional<std::string> ReadFrom(const std::vector<std::string>& folders, std::string_view name);
 
 } // namespace pennaro::AssetFiles
