@@ -1,10 +1,15 @@
 #include "bare_server.h"
 
+#include "studio/connection_caps.h"
+#include "studio/studio_server.h"
+
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include <chrono>
 #include <thread>
 
 namespace pennaro {
@@ -14,8 +19,11 @@ namespace beast = boost::beast;
 namespace http = boost::beast::http;
 using boost::asio::ip::tcp;
 
+/// How long the server waits before accepting again, once it has run out of files.
+constexpr auto kOutOfFilesPause = std::chrono::milliseconds(50);
+
 struct Exchange : std::enable_shared_from_this<Exchange> {
-    explicit Exchange(tcp::socket socket) : stream(std::move(socket)) {}
+    Exchange(tcp::socket socket, ConnectionCaps::Slot slot) : stream(std::move(socket)), slot(std::move(slot)) {}
 
     void Start()
     {
@@ -37,6 +45,7 @@ struct Exchange : std::enable_shared_from_this<Exchange> {
     }
 
     beast::tcp_stream stream;
+    ConnectionCaps::Slot slot;
     beast::flat_buffer buffer;
     http::request<http::string_body> request;
     http::response<http::string_body> response{http::status::ok, 11};
@@ -58,15 +67,40 @@ public:
     void Accept()
     {
         acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
-            if (error)
+            if (error == boost::asio::error::operation_aborted)
                 return;
-            std::make_shared<Exchange>(std::move(socket))->Start();
+            if (error)
+                return PauseAndAccept();
+            Admit(std::move(socket));
             Accept();
         });
     }
 
+    /// Out of files: accepting again at once would only spin, and giving up would leave every later client unanswered.
+    void PauseAndAccept()
+    {
+        pause.expires_after(kOutOfFilesPause);
+        pause.async_wait([this](beast::error_code error) {
+            if (!error)
+                Accept();
+        });
+    }
+
+    void Admit(tcp::socket socket)
+    {
+        beast::error_code error;
+        const tcp::endpoint remote = socket.remote_endpoint(error);
+        if (error)
+            return;
+        if (auto slot = caps.Take(remote.address().to_string()))
+            std::make_shared<Exchange>(std::move(socket), std::move(*slot))->Start();
+    }
+
+    // Before the context, whose connections give their slots back as they go.
+    ConnectionCaps caps{StudioServerLimits{}.connectionsPerAddress, StudioServerLimits{}.connections};
     boost::asio::io_context context;
     tcp::acceptor acceptor{context, {boost::asio::ip::make_address("127.0.0.1"), 0}};
+    boost::asio::steady_timer pause{context};
     std::jthread thread;
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace pennaro {
 
@@ -16,18 +17,32 @@ struct Figure {
     const char* unit;
     double goal;
     double measured;
-    std::optional<double> floor;
+    /// The least's own figure, or a word for why it has none.
+    std::variant<std::monostate, double, const char*> floor;
     /// For a goal to be met rather than stayed under: how far off it may be.
     std::optional<double> tolerance;
 
     bool IsMet() const { return tolerance ? std::abs(measured - goal) <= *tolerance : measured < goal; }
 };
 
+inline std::string Amount(double value, const char* unit)
+{
+    return fmt::format("{:.2f} {:<2}", value, unit);
+}
+
+inline std::string FloorOf(const Figure& figure)
+{
+    if (const double* value = std::get_if<double>(&figure.floor))
+        return Amount(*value, figure.unit);
+    if (const char* const* why = std::get_if<const char*>(&figure.floor))
+        return *why;
+    return "";
+}
+
 inline void Print(const Figure& figure)
 {
-    const auto amount = [&figure](double value) { return fmt::format("{:.2f} {:<2}", value, figure.unit); };
-    fmt::print(kColumns, figure.what, amount(figure.goal), amount(figure.measured),
-               figure.floor ? amount(*figure.floor) : "", figure.IsMet() ? "" : "MISSED");
+    fmt::print(kColumns, figure.what, Amount(figure.goal, figure.unit), Amount(figure.measured, figure.unit),
+               FloorOf(figure), figure.IsMet() ? "" : "MISSED");
 }
 
 } // namespace pennaro

@@ -7,6 +7,7 @@
 #include "studio/studio_server.h"
 #include "studio/studio_store.h"
 #include "support/log_watch.h"
+#include "support/loopback_studio.h"
 #include "support/temporary_folder.h"
 #include "support/trickle.h"
 
@@ -43,6 +44,8 @@ constexpr int kClients = 50;
 constexpr auto kRunTime = 10s;
 /// The clients post more stars than anybody else has, so that all of them are on the list.
 constexpr int kLeadingStars = 10'000'000;
+/// What the bare server shows in a row about the studio's store, which it has none of.
+constexpr const char* kNoStore = "no store";
 
 double Milliseconds(Clock::duration duration)
 {
@@ -172,16 +175,23 @@ private:
     FILE* pipe;
 };
 
-/// The worst of a few honest requests from an address of their own.
+/// The worst of a few honest requests from an address of their own, beside many slow clients. Beside them alone: slow
+/// clients of another server would hold as many files of this process again, and share its time.
 double WorstHonestMilliseconds(int port)
 {
     double worst = 0;
-    for (int request = 0; request < 20; ++request) {
-        const auto start = Clock::now();
-        const bool answered = Exchange(port, RawRequest("", Batch(ListRequest(0)))).has_value();
-        worst = std::max(worst, answered ? Milliseconds(Clock::now() - start) : 1e6);
-        std::this_thread::sleep_for(100ms);
+    {
+        const SlowClients slow(port, kSlowClients, 8);
+        std::this_thread::sleep_for(1s);
+        for (int request = 0; request < 20; ++request) {
+            const auto start = Clock::now();
+            const bool answered = Exchange(port, RawRequest("", Batch(ListRequest(0)))).has_value();
+            worst = std::max(worst, answered ? Milliseconds(Clock::now() - start) : 1e6);
+            std::this_thread::sleep_for(100ms);
+        }
     }
+    // So that the next row finds the server quiet, not closing the slow clients' connections.
+    std::this_thread::sleep_for(1s);
     return worst;
 }
 
@@ -213,9 +223,20 @@ double FloodGrowth(int port)
     });
 }
 
+struct MixedTimes {
+    std::vector<double> all;
+    int failures = 0;
+
+    double OverLongOrFailed() const
+    {
+        return static_cast<double>(std::ranges::count_if(all, [](double ms) { return ms > 250; }) + failures);
+    }
+};
+
 /// Each client a game that posts its score and asks for the list, again and again, as fast as the server answers.
-std::vector<double> MixedLoad(int port, std::atomic<int>& failures)
+MixedTimes MixedLoad(int port)
 {
+    std::atomic<int> failures = 0;
     std::vector<std::vector<double>> times(kClients);
     const auto end = Clock::now() + kRunTime;
     {
@@ -232,20 +253,18 @@ std::vector<double> MixedLoad(int port, std::atomic<int>& failures)
                     }
             });
     }
-    std::vector<double> all;
+    MixedTimes mixed{.failures = failures};
     for (const auto& one : times)
-        all.insert(all.end(), one.begin(), one.end());
-    return all;
+        mixed.all.insert(mixed.all.end(), one.begin(), one.end());
+    return mixed;
 }
 
-void PrintMixedLoad(int port, int players, const std::vector<double>& bare)
+void PrintMixedLoad(int port, int players, const MixedTimes& bare)
 {
-    std::atomic<int> failures = 0;
-    const std::vector<double> all = MixedLoad(port, failures);
-    Print({fmt::format("{} mixed clients at {} players: p99", kClients, players), "ms", 20, Percentile(all, 0.99),
-           Percentile(bare, 0.99)});
-    Print({"... requests over 250 ms or failed", "", 1,
-           static_cast<double>(std::ranges::count_if(all, [](double ms) { return ms > 250; }) + failures)});
+    const MixedTimes mixed = MixedLoad(port);
+    Print({fmt::format("{} mixed clients at {} players: p99", kClients, players), "ms", 20, Percentile(mixed.all, 0.99),
+           Percentile(bare.all, 0.99)});
+    Print({"... requests over 250 ms or failed", "", 1, mixed.OverLongOrFailed(), bare.OverLongOrFailed()});
 }
 
 void PrintPlacesAmongTies(Studio& studio)
@@ -257,7 +276,7 @@ void PrintPlacesAmongTies(Studio& studio)
     Ask(studio, body);
     const auto start = Clock::now();
     Ask(studio, body);
-    Print({"a batch of 32 places among 1,000,000 tied players", "ms", 5, Milliseconds(Clock::now() - start)});
+    Print({"a batch of 32 places among 1,000,000 tied players", "ms", 5, Milliseconds(Clock::now() - start), kNoStore});
 }
 
 void PrintWhatOneAddressMayPost(Studio& studio, const std::string& file, int port)
@@ -268,10 +287,10 @@ void PrintWhatOneAddressMayPost(Studio& studio, const std::string& file, int por
         const auto answer = Exchange(port, RawRequest("", Batch(ScorePost(player, 1))), "127.0.0.5");
         accepted += answer && answer->find("errorId") == std::string::npos ? 1 : 0;
     }
-    Print({"new players accepted from one address in 10 s", "", 101, static_cast<double>(accepted)});
+    Print({"new players accepted from one address in 10 s", "", 101, static_cast<double>(accepted), kNoStore});
 
     const auto amount = json::parse(Ask(studio, Batch(ScorePost(7, 0, "2147483647"))).body);
-    Print({"an amount of 2147483647 stored", "", 1, amount.at(0).contains("errorId") ? 0.0 : 1.0});
+    Print({"an amount of 2147483647 stored", "", 1, amount.at(0).contains("errorId") ? 0.0 : 1.0, kNoStore});
 
     const std::string message = R"({"Language":"en","Database":"data_worldwide","Text":"hello"})";
     for (const char* sender : {"127.0.0.11", "127.0.0.12"})
@@ -280,19 +299,15 @@ void PrintWhatOneAddressMayPost(Studio& studio, const std::string& file, int por
                        .body = message},
                       sender);
     SQLite::Database database(file);
-    Print({"two players' messages of the same second kept",
-           "",
-           2,
-           static_cast<double>(database.execAndGet("SELECT count(*) FROM feedback").getInt()),
-           {},
-           0});
+    Print({"two players' messages of the same second kept", "", 2,
+           static_cast<double>(database.execAndGet("SELECT count(*) FROM feedback").getInt()), kNoStore, 0});
 
     json refusals;
     for (int request = 0; request < 32'760; ++request)
         // The most that fit in the largest body.
         refusals.push_back(0);
     Print({"the answer to a batch of 32,760 refusals", "B", 1'000'000,
-           static_cast<double>(Ask(studio, Batch(refusals)).body.size())});
+           static_cast<double>(Ask(studio, Batch(refusals)).body.size()), kNoStore});
 }
 
 double BusyMemory(int port)
@@ -324,7 +339,8 @@ void PrintFullDisk(const TemporaryFolder& folder)
     const auto end = Clock::now() + 5s;
     while (Clock::now() < end)
         Ask(studio, Batch(ScorePost(1, 1)));
-    Print({"log lines while every write fails for 5 s", "", 2, static_cast<double>(log.Count("could not answer"))});
+    Print({"log lines while every write fails for 5 s", "", 2, static_cast<double>(log.Count("could not answer")),
+           kNoStore});
 }
 
 int UnusedPort()
@@ -361,12 +377,40 @@ void PrintStopBesideSlowClients(const TemporaryFolder& folder)
     const auto start = Clock::now();
     kill(id, SIGTERM);
     waitpid(id, nullptr, 0);
-    Print(
-        {"SIGTERM beside 1,000 clients that trickle their bodies in", "ms", 1000, Milliseconds(Clock::now() - start)});
+    Print({"SIGTERM beside 1,000 clients that trickle their bodies in", "ms", 1000, Milliseconds(Clock::now() - start),
+           "no program"});
     const SystemClock clock;
     Studio stopped({.databaseFile = data + "/studio.sqlite", .clock = clock});
     const bool kept = Ask(stopped, Batch(ListRequest(3))).body.find(PlayerId(3)) != std::string::npos;
-    Print({"... acknowledged scores lost", "", 1, answered && kept ? 0.0 : 1.0});
+    Print({"... acknowledged scores lost", "", 1, answered && kept ? 0.0 : 1.0, kNoStore});
+}
+
+/// The rows that need only a few players in the store.
+void PrintBesideFewPlayers(const std::string& file, int barePort)
+{
+    const SystemClock clock;
+    LoopbackStudio loopback(clock, {}, file);
+    Studio& studio = loopback.studio;
+    const int port = loopback.server.Port();
+    Ask(studio, Batch(ScorePost(0, 1)));
+    Print({"an honest request beside 10,000 slow clients, the worst", "ms", 100, WorstHonestMilliseconds(port),
+           WorstHonestMilliseconds(barePort)});
+    Print({"... past an address's cap, refused after", "ms", 100, MillisecondsToRefusePastTheAddressCap(port),
+           MillisecondsToRefusePastTheAddressCap(barePort)});
+    Print({"memory added by a 256 MB request line and 64 MB of headers", "MB", 10, FloodGrowth(port),
+           FloodGrowth(barePort)});
+    Print(
+        {"memory added by 64 batches of 32 lists and 64 documents", "MB", 100, BusyMemory(port), BusyMemory(barePort)});
+    PrintWhatOneAddressMayPost(studio, file, port);
+}
+
+/// Fills the store up to that many players while no studio has it open, then serves it for the work.
+void WithPlayers(const std::string& file, int players, const std::function<void(LoopbackStudio&)>& work)
+{
+    AddPlayers(file, players, 100);
+    const SystemClock clock;
+    LoopbackStudio loopback(clock, {}, file);
+    work(loopback);
 }
 
 void StudioAgainstItsGoals(benchmark::State& state)
@@ -378,37 +422,18 @@ void StudioAgainstItsGoals(benchmark::State& state)
     for (auto _ : state) {
         const TemporaryFolder folder;
         const std::string file = folder.Path() + "/studio.sqlite";
-        const SystemClock clock;
-        Studio studio({.databaseFile = file, .assetFolders = AssetFiles::FoldersOfThisProgram(), .clock = clock});
-        Ask(studio, Batch(ScorePost(0, 1)));
-        const StudioServer server(studio, "127.0.0.1", StudioServer::kAnyPort);
         const BareServer bare;
 
         fmt::print(kColumns, "\nThe studio on loopback", "goal: under", "measured", "bare server", "");
-        double honest = 0;
-        double bareHonest = 0;
-        {
-            const SlowClients slow(server.Port(), kSlowClients, 8);
-            const SlowClients slowOnBare(bare.Port(), kSlowClients, 8);
-            std::this_thread::sleep_for(1s);
-            honest = WorstHonestMilliseconds(server.Port());
-            bareHonest = WorstHonestMilliseconds(bare.Port());
-        }
-        Print({"an honest request beside 10,000 slow clients, the worst", "ms", 100, honest, bareHonest});
-        Print({"... past an address's cap, refused after", "ms", 100,
-               MillisecondsToRefusePastTheAddressCap(server.Port())});
-        Print({"memory added by a 256 MB request line and 64 MB of headers", "MB", 10, FloodGrowth(server.Port()),
-               FloodGrowth(bare.Port())});
-        Print({"memory added by 64 batches of 32 lists and 64 documents", "MB", 100, BusyMemory(server.Port()),
-               BusyMemory(bare.Port())});
-        PrintWhatOneAddressMayPost(studio, file, server.Port());
-        std::atomic<int> bareFailures = 0;
-        const std::vector<double> bareTimes = MixedLoad(bare.Port(), bareFailures);
-        AddPlayers(file, 100'000, 100);
-        PrintMixedLoad(server.Port(), 100'000, bareTimes);
-        AddPlayers(file, 1'000'000, 100);
-        PrintPlacesAmongTies(studio);
-        PrintMixedLoad(server.Port(), 1'000'000, bareTimes);
+        PrintBesideFewPlayers(file, bare.Port());
+        const MixedTimes bareTimes = MixedLoad(bare.Port());
+        WithPlayers(file, 100'000, [&bareTimes](LoopbackStudio& loopback) {
+            PrintMixedLoad(loopback.server.Port(), 100'000, bareTimes);
+        });
+        WithPlayers(file, 1'000'000, [&bareTimes](LoopbackStudio& loopback) {
+            PrintPlacesAmongTies(loopback.studio);
+            PrintMixedLoad(loopback.server.Port(), 1'000'000, bareTimes);
+        });
         PrintFullDisk(folder);
         PrintStopBesideSlowClients(folder);
     }
