@@ -102,17 +102,22 @@ TEST_F(SlowClients, HundredsThatTrickleTheirHeadersInLeaveAGameAnsweredAndAreCut
     const HttpResponse answer = PostFromTheGame(ListBatch());
 
     EXPECT_TRUE(answer.Succeeded()) << answer.error;
-    EXPECT_TRUE(std::ranges::none_of(slow, &Trickle::IsClosed)) << "the game waited for a slow client's deadline";
-    // They never pause, and are cut off all the same.
+    EXPECT_TRUE(std::ranges::none_of(slow, &Trickle::IsAnswered)) << "the game waited for a slow client's deadline";
+    // They never pause, and are cut off all the same; past the first that is not, each would wait for its watchdog.
     for (const Trickle& client : slow)
-        EXPECT_EQ(client.AwaitClose(), "");
+        ASSERT_EQ(client.AwaitClose(), "");
 }
 
 TEST_F(SlowClients, EndlessHeadersAreRefusedAfterAFewKilobytes)
 {
     constexpr std::size_t kMegabyte = std::size_t{1024} * 1024;
+    std::string shortHeaders;
+    for (int header = 0; header < 4096; ++header)
+        shortHeaders += "X-Flood: yes\r\n";
     const std::pair<std::string, std::string> floods[] = {
-        {"GET /", std::string(64 * 1024, 'a')}, {"GET / HTTP/1.1\r\n", std::string(8 * 1024, 'X') + ": y\r\n"}};
+        {"GET /", std::string(64 * 1024, 'a')},
+        {"GET / HTTP/1.1\r\n", std::string(8 * 1024, 'X') + ": y\r\n"},
+        {"GET / HTTP/1.1\r\n", shortHeaders}};
     for (const auto& [start, more] : floods) {
         const Trickle flood(loopback.server.Port());
         flood.Send(start);
@@ -120,8 +125,8 @@ TEST_F(SlowClients, EndlessHeadersAreRefusedAfterAFewKilobytes)
         while (sent < 32 * kMegabyte && flood.Send(more))
             sent += more.size();
 
-        EXPECT_LT(sent, 8 * kMegabyte) << start;
-        EXPECT_THAT(flood.AwaitClose(), testing::Not(HasSubstr("still open"))) << start;
+        EXPECT_LT(sent, 8 * kMegabyte) << start << more.substr(0, 16);
+        EXPECT_THAT(flood.AwaitClose(), testing::Not(HasSubstr("still open"))) << start << more.substr(0, 16);
     }
     EXPECT_TRUE(PostFromTheGame(ListBatch()).Succeeded());
 }
@@ -134,7 +139,7 @@ TEST(SlowClientsAtOneAddress, PastTheAddressCapAreRefusedAtOnceAndOthersAreServe
 
     const Trickle oneTooMany(loopback.server.Port(), "127.0.1.1");
     EXPECT_EQ(oneTooMany.AwaitClose(), "");
-    EXPECT_TRUE(std::ranges::none_of(slow, &Trickle::IsClosed));
+    EXPECT_TRUE(std::ranges::none_of(slow, &Trickle::IsAnswered));
     EXPECT_TRUE(loopback.Exchange({.url = std::string(kStudioAddress) + "ping"}).Succeeded());
 }
 

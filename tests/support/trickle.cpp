@@ -54,13 +54,6 @@ bool Trickle::Send(std::string_view text) const
     return send(socket, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
 }
 
-bool Trickle::IsClosed() const
-{
-    char said = 0;
-    const ssize_t received = recv(socket, &said, 1, MSG_DONTWAIT | MSG_PEEK);
-    return received == 0 || (received < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
-}
-
 bool Trickle::IsAnswered() const
 {
     char said = 0;

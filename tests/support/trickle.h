@@ -19,8 +19,6 @@ public:
 
     /// False once the server has closed the connection.
     bool Send(std::string_view text) const;
-    /// Whether the server has closed the connection by now, without waiting.
-    bool IsClosed() const;
     /// Whether the server has begun to answer, or has closed the connection, without waiting.
     bool IsAnswered() const;
     /// Waits, for a few seconds at most, for the server to end the connection; returns what it said before.
