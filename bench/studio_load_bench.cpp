@@ -1,4 +1,3 @@
-#include "bare_server.h"
 #include "figure.h"
 
 #include "engine/resources/asset_files.h"
@@ -8,6 +7,7 @@
 #include "studio/studio_store.h"
 #include "support/log_watch.h"
 #include "support/loopback_studio.h"
+#include "support/loopback_web_server.h"
 #include "support/temporary_folder.h"
 #include "support/trickle.h"
 
@@ -422,7 +422,9 @@ void StudioAgainstItsGoals(benchmark::State& state)
     for (auto _ : state) {
         const TemporaryFolder folder;
         const std::string file = folder.Path() + "/studio.sqlite";
-        const BareServer bare;
+        // The least that answers HTTP on the same event-driven library as the studio: what it costs is what the
+        // studio cannot cost less than.
+        const LoopbackWebServer bare([](const auto&, auto& response) { response.body() = "[]"; });
 
         fmt::print(kColumns, "\nThe studio on loopback", "goal: under", "measured", "bare server", "");
         PrintBesideFewPlayers(file, bare.Port());

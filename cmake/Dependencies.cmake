@@ -6,7 +6,6 @@ pkg_check_modules(glyphs REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
 pkg_check_modules(fribidi REQUIRED IMPORTED_TARGET fribidi)
 pkg_check_modules(dbus REQUIRED IMPORTED_TARGET dbus-1)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
-pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
 find_package(Boost REQUIRED)
 find_package(CLI11 REQUIRED)

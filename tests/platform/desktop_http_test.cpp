@@ -1,17 +1,20 @@
 #include "platform/desktop/desktop_http.h"
 
+#include "support/loopback_web_server.h"
 #include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <future>
+#include <map>
 #include <thread>
 
 namespace pennaro {
 namespace {
 
+namespace http = boost::beast::http;
 using namespace std::chrono_literals;
+using Routes = std::map<std::string, LoopbackWebServer::Answer>;
 
 HttpRequest ToStudio(std::string_view path)
 {
@@ -39,27 +42,39 @@ private:
     DesktopHttp http;
 };
 
-class DesktopHttpTest : public testing::Test {
-protected:
-    void Listen()
+/// A server that answers each path as the test says, and every other with 404.
+class Server {
+public:
+    explicit Server(Routes routes)
+        : routes(std::move(routes)), server([this](const auto& request, auto& response) { Answer(request, response); })
     {
-        address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
-        listener = std::jthread([this] { server.listen_after_bind(); });
-        while (!server.is_running())
-            std::this_thread::yield();
     }
 
-    void TearDown() override { server.stop(); }
+    std::string Address() const { return "http://127.0.0.1:" + std::to_string(server.Port()); }
 
-    httplib::Server server;
-    std::jthread listener;
-    std::string address;
+private:
+    void Answer(const LoopbackWebServer::Request& request, LoopbackWebServer::Response& response) const
+    {
+        const auto route = routes.find(std::string(request.target()));
+        if (route == routes.end())
+            return response.result(http::status::not_found);
+        route->second(request, response);
+    }
+
+    const Routes routes;
+    LoopbackWebServer server;
 };
 
-TEST_F(DesktopHttpTest, WithTheStudioInsideNothingLeavesTheProcess)
+void Redirect(LoopbackWebServer::Response& response, const char* to)
 {
-    server.Get("/outside", [](const auto&, auto&) { ADD_FAILURE() << "a request reached the network"; });
-    Listen();
+    response.result(http::status::found);
+    response.set(http::field::location, to);
+}
+
+TEST(DesktopHttp, WithTheStudioInsideNothingLeavesTheProcess)
+{
+    const Server server({{"/outside", [](const auto&, auto&) { ADD_FAILURE() << "a request reached the network"; }}});
+    const std::string address = server.Address();
     const TemporaryFolder folder;
     folder.Write("100% flag.png", "pixels");
     Client client([](const HttpRequest& request) {
@@ -73,13 +88,12 @@ TEST_F(DesktopHttpTest, WithTheStudioInsideNothingLeavesTheProcess)
     EXPECT_TRUE(client.Fetch({.url = "file://" + folder.Path() + "/missing.png"}).IsNetworkError());
 }
 
-TEST_F(DesktopHttpTest, StudioAddressesGoToTheGivenServer)
+TEST(DesktopHttp, StudioAddressesGoToTheGivenServer)
 {
-    server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
-        response.body = request.get_header_value("Content-Type") + " " + request.body;
-    });
-    Listen();
-    Client client(address);
+    const Server server({{"/echo", [](const auto& request, auto& response) {
+                              response.body() = std::string(request[http::field::content_type]) + " " + request.body();
+                          }}});
+    Client client(server.Address());
     HttpRequest post = ToStudio("echo");
     post.method = HttpRequest::Method::post;
     post.contentType = "application/json";
@@ -89,14 +103,16 @@ TEST_F(DesktopHttpTest, StudioAddressesGoToTheGivenServer)
     EXPECT_EQ(client.Fetch(ToStudio("missing")).status, 404);
 }
 
-TEST_F(DesktopHttpTest, AHostileServerCausesOnlyNetworkErrors)
+TEST(DesktopHttp, AHostileServerCausesOnlyNetworkErrors)
 {
     std::promise<void> testIsOver;
-    server.Get("/local-file", [](const auto&, auto& response) { response.set_redirect("file:///etc/passwd"); });
-    server.Get("/circle", [](const auto&, auto& response) { response.set_redirect("/circle"); });
-    server.Get("/flood", [](const auto&, auto& response) { response.body.resize(CurlClient::kLargestAnswer + 1); });
-    server.Get("/silence", [over = testIsOver.get_future().share()](const auto&, auto&) { over.wait(); });
-    Listen();
+    const Server server({
+        {"/local-file", [](const auto&, auto& response) { Redirect(response, "file:///etc/passwd"); }},
+        {"/circle", [](const auto&, auto& response) { Redirect(response, "/circle"); }},
+        {"/flood", [](const auto&, auto& response) { response.body().resize(CurlClient::kLargestAnswer + 1); }},
+        {"/silence", [over = testIsOver.get_future().share()](const auto&, auto&) { over.wait(); }},
+    });
+    const std::string address = server.Address();
     Client client(address);
 
     for (const char* path : {"/local-file", "/circle", "/flood", "/silence"})

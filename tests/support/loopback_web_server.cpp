@@ -1,4 +1,4 @@
-#include "bare_server.h"
+#include "support/loopback_web_server.h"
 
 #include "studio/connection_caps.h"
 #include "studio/studio_server.h"
@@ -23,19 +23,23 @@ using boost::asio::ip::tcp;
 constexpr auto kOutOfFilesPause = std::chrono::milliseconds(50);
 
 struct Exchange : std::enable_shared_from_this<Exchange> {
-    Exchange(tcp::socket socket, ConnectionCaps::Slot slot) : stream(std::move(socket)), slot(std::move(slot)) {}
+    Exchange(tcp::socket socket, ConnectionCaps::Slot slot, const LoopbackWebServer::Answer& answer)
+        : stream(std::move(socket)), slot(std::move(slot)), answer(answer)
+    {
+    }
 
     void Start()
     {
         http::async_read(stream, buffer, request, [self = shared_from_this()](beast::error_code error, std::size_t) {
             if (!error)
-                self->Answer();
+                self->Reply();
         });
     }
 
-    void Answer()
+    void Reply()
     {
-        response.body() = "[]";
+        response.version(request.version());
+        answer(request, response);
         response.keep_alive(false);
         response.prepare_payload();
         http::async_write(stream, response, [self = shared_from_this()](beast::error_code, std::size_t) {
@@ -46,16 +50,17 @@ struct Exchange : std::enable_shared_from_this<Exchange> {
 
     beast::tcp_stream stream;
     ConnectionCaps::Slot slot;
+    const LoopbackWebServer::Answer& answer;
     beast::flat_buffer buffer;
-    http::request<http::string_body> request;
-    http::response<http::string_body> response{http::status::ok, 11};
+    LoopbackWebServer::Request request;
+    LoopbackWebServer::Response response{http::status::ok, 11};
 };
 
 } // namespace
 
-class BareServer::Network {
+class LoopbackWebServer::Network {
 public:
-    Network()
+    explicit Network(Answer answer) : answer(std::move(answer))
     {
         acceptor.listen(tcp::acceptor::max_listen_connections);
         Accept();
@@ -93,9 +98,10 @@ public:
         if (error)
             return;
         if (auto slot = caps.Take(remote.address().to_string()))
-            std::make_shared<Exchange>(std::move(socket), std::move(*slot))->Start();
+            std::make_shared<Exchange>(std::move(socket), std::move(*slot), answer)->Start();
     }
 
+    const Answer answer;
     // Before the context, whose connections give their slots back as they go.
     ConnectionCaps caps{StudioServerLimits{}.connectionsPerAddress, StudioServerLimits{}.connections};
     boost::asio::io_context context;
@@ -104,11 +110,11 @@ public:
     std::jthread thread;
 };
 
-BareServer::BareServer() : network(std::make_unique<Network>()) {}
+LoopbackWebServer::LoopbackWebServer(Answer answer) : network(std::make_unique<Network>(std::move(answer))) {}
 
-BareServer::~BareServer() = default;
+LoopbackWebServer::~LoopbackWebServer() = default;
 
-int BareServer::Port() const
+int LoopbackWebServer::Port() const
 {
     return network->acceptor.local_endpoint().port();
 }
