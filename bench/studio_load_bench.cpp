@@ -47,6 +47,18 @@ constexpr int kLeadingStars = 10'000'000;
 /// What the bare server shows in a row about the studio's store, which it has none of.
 constexpr const char* kNoStore = "no store";
 
+/// Keeps a load loop to its time and, however fast the server answers, to a number of rounds.
+class LoadBound {
+public:
+    LoadBound(Clock::duration time, std::size_t rounds) : end(Clock::now() + time), roundsLeft(rounds) {}
+
+    bool Goes() { return roundsLeft-- > 0 && Clock::now() < end; }
+
+private:
+    Clock::time_point end;
+    std::size_t roundsLeft;
+};
+
 double Milliseconds(Clock::duration duration)
 {
     return std::chrono::duration<double, std::milli>(duration).count();
@@ -211,7 +223,7 @@ void Flood(int port, const std::string& start, const std::string& more, std::siz
 {
     const Trickle flood(port, "127.0.0.3");
     flood.Send(start);
-    for (std::size_t sent = 0; sent < megabytes << 20 && flood.Send(more); sent += more.size()) {
+    for (LoadBound bound(10s, (megabytes << 20) / more.size()); bound.Goes() && flood.Send(more);) {
     }
 }
 
@@ -238,13 +250,13 @@ MixedTimes MixedLoad(int port)
 {
     std::atomic<int> failures = 0;
     std::vector<std::vector<double>> times(kClients);
-    const auto end = Clock::now() + kRunTime;
     {
         std::vector<std::jthread> clients;
         for (int player = 0; player < kClients; ++player)
             clients.emplace_back([&, player] {
                 const std::string source = fmt::format("127.0.2.{}", player + 1);
-                for (int round = 0; Clock::now() < end; ++round)
+                LoadBound bound(kRunTime, 100'000);
+                for (int round = 0; bound.Goes(); ++round)
                     for (const json& request : {ScorePost(player, kLeadingStars + round), ListRequest(player)}) {
                         const auto start = Clock::now();
                         const auto answer = Exchange(port, RawRequest("", Batch(request)), source);
@@ -282,8 +294,8 @@ void PrintPlacesAmongTies(Studio& studio)
 void PrintWhatOneAddressMayPost(Studio& studio, const std::string& file, int port)
 {
     int accepted = 0;
-    const auto end = Clock::now() + 10s;
-    for (int player = 2'000'000; Clock::now() < end; ++player) {
+    LoadBound bound(10s, 1'000'000);
+    for (int player = 2'000'000; bound.Goes(); ++player) {
         const auto answer = Exchange(port, RawRequest("", Batch(ScorePost(player, 1))), "127.0.0.5");
         accepted += answer && answer->find("errorId") == std::string::npos ? 1 : 0;
     }
@@ -318,12 +330,11 @@ double BusyMemory(int port)
     const std::string batch = RawRequest("", Batch(lists));
     const std::string document = RawRequest("documents/General/data_worldwide");
     return GrowthDuring([&] {
-        const auto end = Clock::now() + 5s;
         std::vector<std::jthread> clients;
         for (int client = 0; client < 128; ++client)
             clients.emplace_back([&, client] {
                 const std::string source = fmt::format("127.0.3.{}", client + 1);
-                while (Clock::now() < end)
+                for (LoadBound bound(5s, 100'000); bound.Goes();)
                     Exchange(port, client % 2 ? batch : document, source);
             });
     });
@@ -336,8 +347,7 @@ void PrintFullDisk(const TemporaryFolder& folder)
     Studio studio({.databaseFile = folder.Path() + "/damaged.sqlite", .clock = clock});
     LogWatch log;
     log.AllowErrors("");
-    const auto end = Clock::now() + 5s;
-    while (Clock::now() < end)
+    for (LoadBound bound(5s, 1'000'000); bound.Goes();)
         Ask(studio, Batch(ScorePost(1, 1)));
     Print({"log lines while every write fails for 5 s", "", 2, static_cast<double>(log.Count("could not answer")),
            kNoStore});
