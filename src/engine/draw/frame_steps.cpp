@@ -146,7 +146,7 @@ void FrameSteps::Copy(const Texture& texture, const Quad& quad, Color modulation
     const SDL_Rect target = PixelsOf(quad);
     const bool replaces = texture.isOpaque && modulation == kWhite;
     if (blender && !IsOneToOne(handle, quad)) {
-        blender->Warp(handle, quad, factors);
+        blender->Warp(handle, texture.filledRadius, quad, factors);
     } else if (blender && replaces) {
         blender->Replace(handle, target);
     } else if (blender) {

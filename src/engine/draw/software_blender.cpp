@@ -14,6 +14,10 @@
 namespace pennaro {
 namespace {
 
+/// A point is interpolated from the four pixels around it, which lie within a pixel's diagonal of it; the rest is room
+/// for the rounding of its position.
+constexpr float kSampledReach = 1.5f;
+
 PixelGroup GroupOf(SDL_Color color)
 {
     return PixelGroup{} + (Uint32{color.a} << 24 | Uint32{color.r} << 16 | Uint32{color.g} << 8 | color.b);
@@ -94,6 +98,25 @@ struct Run {
         first = std::clamp(std::ceil(std::min(near, far)), first, end);
         end = std::clamp(std::ceil(std::max(near, far)), first, end);
     }
+
+    /// Keeps the steps that lie within the radius of the point from which `start` is counted.
+    void KeepWithin(Vec2 start, Vec2 step, float radius)
+    {
+        // Solves |start + step * t| = radius for t.
+        const float squaredStep = step.x * step.x + step.y * step.y;
+        if (squaredStep == 0)
+            return;
+        const float along = start.x * step.x + start.y * step.y;
+        const float discriminant =
+            along * along - squaredStep * (start.x * start.x + start.y * start.y - radius * radius);
+        if (discriminant < 0) {
+            end = first;
+            return;
+        }
+        const float root = std::sqrt(discriminant);
+        first = std::clamp(std::ceil((-along - root) / squaredStep), first, end);
+        end = std::clamp(std::floor((-along + root) / squaredStep) + 1, first, end);
+    }
 };
 
 } // namespace
@@ -131,21 +154,27 @@ void SoftwareBlender::Copy(SDL_Texture& texture, const SDL_Rect& area, SDL_Color
         BlendRow(At(box.x, y), box.w, source.Row(y - area.y) + (box.x - area.x), GroupOf(modulation));
 }
 
-void SoftwareBlender::Warp(SDL_Texture& texture, const Quad& quad, SDL_Color modulation) const
+void SoftwareBlender::Warp(SDL_Texture& texture, float filledRadius, const Quad& quad, SDL_Color modulation) const
 {
     const SDL_Rect box = Claim(PixelsAround(quad.reach));
     const TexturePixels source(texture);
     const Transform toTexture = ScreenToTexture(quad, source.Size());
     const Vec2 step = toTexture.xAxis;
+    const Vec2 centre = (source.Size() - Vec2{1, 1}) / 2;
     std::vector<PixelGroup> samples;
     for (int y = box.y; y < box.y + box.h; ++y) {
         const Vec2 start = toTexture.Apply(Vec2{static_cast<float>(box.x), static_cast<float>(y)});
         Run run{0, static_cast<float>(box.w)};
         run.KeepWithin(start.x, step.x, source.Size().x);
         run.KeepWithin(start.y, step.y, source.Size().y);
+        // Counted from where the row enters the texture's box, the points inside the disc land alike however many are
+        // left out.
+        const Vec2 boxStart = start + step * run.first;
+        const float boxFirst = run.first;
+        run.KeepWithin(start - centre, step, filledRadius + kSampledReach);
         const auto length = static_cast<int>(run.end - run.first);
         samples.resize((length + kGroupSize - 1) / kGroupSize);
-        source.Sample(start + step * run.first, step, samples);
+        source.Sample(boxStart, step, static_cast<int>(run.first - boxFirst), samples);
         BlendRow(At(box.x + static_cast<int>(run.first), y), length, samples.data(), GroupOf(modulation));
     }
 }

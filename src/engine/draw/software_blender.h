@@ -28,7 +28,8 @@ public:
     void Replace(SDL_Texture& texture, const SDL_Rect& area) const;
     /// One to one: the area has the texture's size.
     void Copy(SDL_Texture& texture, const SDL_Rect& area, SDL_Color modulation) const;
-    void Warp(SDL_Texture& texture, const Quad& quad, SDL_Color modulation) const;
+    /// Beyond `filledRadius` from its centre, in its own pixels, the texture is clear, and is not sampled.
+    void Warp(SDL_Texture& texture, float filledRadius, const Quad& quad, SDL_Color modulation) const;
 
     /// The pixels of an area within the clip, row by row.
     std::vector<std::uint32_t> Pixels(const SDL_Rect& area) const;

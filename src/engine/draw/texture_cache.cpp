@@ -1,11 +1,13 @@
 #include "engine/draw/texture_cache.h"
 
+#include "engine/core/geometry.h"
 #include "engine/draw/sdl_color.h"
 #include "engine/draw/sdl_renderer.h"
 
 #include <SDL_render.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace pennaro {
 namespace {
@@ -39,6 +41,28 @@ void BleedIntoClearPixels(Picture& picture)
     }
 }
 
+/// Counted between the centres of pixels. In each row the farthest pixel is at one end of what is not clear there.
+float FilledRadius(const Picture& picture)
+{
+    const float centreX = static_cast<float>(picture.width - 1) / 2;
+    const float centreY = static_cast<float>(picture.height - 1) / 2;
+    const auto isSeen = [](std::uint32_t pixel) { return (pixel & kAlphaBits) != 0; };
+    float farthest = 0;
+    for (int row = 0; row < picture.height; ++row) {
+        const auto begin = picture.pixels.begin() + static_cast<std::ptrdiff_t>(row) * picture.width;
+        const auto end = begin + picture.width;
+        const auto first = std::find_if(begin, end, isSeen);
+        if (first == end)
+            continue;
+        const auto last = std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first), isSeen);
+        for (const auto column : {first - begin, last.base() - 1 - begin}) {
+            const Vec2 offset{static_cast<float>(column) - centreX, static_cast<float>(row) - centreY};
+            farthest = std::max(farthest, offset.Length());
+        }
+    }
+    return farthest;
+}
+
 } // namespace
 
 const TextureCache::Texture* TextureCache::Find(std::uint64_t key)
@@ -64,7 +88,7 @@ const TextureCache::Texture& TextureCache::Add(std::uint64_t key, Picture pictur
 
     const std::size_t size = picture.pixels.size() * 4;
     bytes += size;
-    return textures[key] = {std::move(handle), isOpaque, size, frame, key};
+    return textures[key] = {std::move(handle), isOpaque, size, frame, key, FilledRadius(picture)};
 }
 
 void TextureCache::EndFrame(std::size_t budgetBytes)

@@ -19,6 +19,8 @@ public:
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
         std::uint64_t key = 0;
+        /// How far from its centre, in its pixels, lies the farthest one that is not clear.
+        float filledRadius = 0;
     };
 
     /// Null when there is none. Finding one counts as using it in this frame.

@@ -113,15 +113,15 @@ PixelGroup TexturePixels::AtEdge(SignedGroup columns, SignedGroup rows) const
     return found & PixelGroup(((nearColumns == columns) & (nearRows == rows)) | 0x00FFFFFF);
 }
 
-void TexturePixels::Sample(Vec2 start, Vec2 step, std::span<PixelGroup> samples) const
+void TexturePixels::Sample(Vec2 start, Vec2 step, int firstPoint, std::span<PixelGroup> samples) const
 {
-    constexpr PixelGroup kPoints{0, 1, 2, 3};
+    const PixelGroup points = PixelGroup{0, 1, 2, 3} + static_cast<std::uint32_t>(firstPoint);
     const std::uint32_t stepX = ToFixed(step.x);
     const std::uint32_t stepY = ToFixed(step.y);
     // Else the positions could wrap round between two points that are inside.
     const bool isGentle = step.Length() < 1000;
-    PixelGroup x = ToFixed(start.x) + kPoints * stepX;
-    PixelGroup y = ToFixed(start.y) + kPoints * stepY;
+    PixelGroup x = ToFixed(start.x) + points * stepX;
+    PixelGroup y = ToFixed(start.y) + points * stepY;
     for (PixelGroup& sample : samples) {
         const PixelGroup columns = WholeParts(x);
         const PixelGroup rows = WholeParts(y);
