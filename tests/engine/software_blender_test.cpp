@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace pennaro {
 namespace {
@@ -27,14 +28,19 @@ Picture Disc()
     return picture;
 }
 
-class Warping : public testing::Test {
+class SoftwareBlending : public testing::Test {
 protected:
-    std::vector<std::uint32_t> Warped(float filledRadius, const Quad& quad) const
+    /// What `draw` leaves on a background of stripes, seen through the clip.
+    std::vector<std::uint32_t> Drawn(const SDL_Rect& clip, const std::function<void()>& draw) const
     {
+        for (int y = 0; y < surface->h; ++y) {
+            const SDL_Rect stripe{0, y, surface->w, 1};
+            SDL_FillRect(surface.get(), &stripe, 0xFF102030 + static_cast<std::uint32_t>(y) * 0x030201);
+        }
+        SDL_RenderSetClipRect(renderer.get(), &clip);
+        draw();
         const SDL_Rect whole{0, 0, surface->w, surface->h};
         SDL_RenderSetClipRect(renderer.get(), &whole);
-        SDL_FillRect(surface.get(), nullptr, 0xFF405060);
-        blender->Warp(*disc.handle, filledRadius, quad, {255, 255, 255, 255});
         return blender->Pixels(whole);
     }
 
@@ -43,9 +49,10 @@ protected:
     TextureCache textures{*renderer};
     const TextureCache::Texture& disc = textures.Add(1, Disc(), kWhite);
     std::optional<SoftwareBlender> blender = SoftwareBlender::For(*renderer, surface.get());
+    const SDL_Rect whole{0, 0, 80, 80};
 };
 
-TEST_F(Warping, ATurnedDiscShowsAllOfItsRimThoughItsClearCornersAreNotSampled)
+TEST_F(SoftwareBlending, ATurnedDiscShowsAllOfItsRimThoughItsClearCornersAreNotSampled)
 {
     ASSERT_TRUE(blender);
     EXPECT_LT(disc.filledRadius, kSide / 2.0f);
@@ -54,8 +61,27 @@ TEST_F(Warping, ATurnedDiscShowsAllOfItsRimThoughItsClearCornersAreNotSampled)
         for (const float shift : {0.0f, 0.3f, 0.5f})
             for (const float scale : {1.0f, 0.8f, 1.3f}) {
                 const Quad quad(area, Transform::From({16 + shift, 64 - shift}, {scale, -scale}, degrees));
-                EXPECT_EQ(Warped(disc.filledRadius, quad), Warped(kSide * 2, quad))
+                const auto warped = [&](float filledRadius) {
+                    return Drawn(whole, [&] { blender->Warp(*disc.handle, filledRadius, quad, {255, 255, 255, 255}); });
+                };
+                EXPECT_EQ(warped(disc.filledRadius), warped(kSide * 2))
                     << degrees << "° moved " << shift << " scaled " << scale;
+            }
+}
+
+TEST_F(SoftwareBlending, TheOpaqueRunsOfAPictureAreCopiedAsTheyWouldBeLaidOver)
+{
+    ASSERT_TRUE(blender);
+    const SDL_Rect clips[] = {whole, {30, 0, 9, 80}, {0, 20, 21, 30}, {50, 10, 30, 60}};
+    const SDL_Color modulations[] = {{255, 255, 255, 255}, {255, 255, 255, 128}, {200, 100, 50, 255}};
+    for (const SDL_Rect& clip : clips)
+        for (const SDL_Color modulation : modulations)
+            for (const SDL_Point at : {SDL_Point{5, 7}, SDL_Point{40, -10}}) {
+                const SDL_Rect area{at.x, at.y, kSide, kSide};
+                const auto copied = [&](std::span<const OpaqueRun> runs) {
+                    return Drawn(clip, [&] { blender->Copy(*disc.handle, runs, area, modulation); });
+                };
+                EXPECT_EQ(copied(disc.opaqueRuns), copied({})) << clip.x << ' ' << clip.w << " at " << at.x;
             }
 }
 

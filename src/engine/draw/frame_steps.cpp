@@ -150,7 +150,7 @@ void FrameSteps::Copy(const Texture& texture, const Quad& quad, Color modulation
     } else if (blender && replaces) {
         blender->Replace(handle, target);
     } else if (blender) {
-        blender->Copy(handle, target, factors);
+        blender->Copy(handle, texture.opaqueRuns, target, factors);
     } else {
         SDL_SetTextureBlendMode(&handle, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(&handle, factors.r, factors.g, factors.b);

@@ -146,12 +146,25 @@ void SoftwareBlender::Replace(SDL_Texture& texture, const SDL_Rect& area) const
         std::memcpy(At(box.x, y), source.Row(y - area.y) + (box.x - area.x), box.w * sizeof(std::uint32_t));
 }
 
-void SoftwareBlender::Copy(SDL_Texture& texture, const SDL_Rect& area, SDL_Color modulation) const
+void SoftwareBlender::Copy(SDL_Texture& texture, std::span<const OpaqueRun> opaqueRuns, const SDL_Rect& area,
+                           SDL_Color modulation) const
 {
     const SDL_Rect box = Claim(area);
     const TexturePixels source(texture);
-    for (int y = box.y; y < box.y + box.h; ++y)
-        BlendRow(At(box.x, y), box.w, source.Row(y - area.y) + (box.x - area.x), GroupOf(modulation));
+    const PixelGroup factors = GroupOf(modulation);
+    const bool keepsOpaque = !opaqueRuns.empty() && factors[0] == 0xFFFFFFFF;
+    // In the texture's columns.
+    const int from = box.x - area.x;
+    const int to = from + box.w;
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        const std::uint32_t* row = source.Row(y - area.y);
+        const OpaqueRun run = keepsOpaque ? opaqueRuns[y - area.y] : OpaqueRun{};
+        const int first = std::clamp(run.first, from, to);
+        const int end = std::clamp(run.end, first, to);
+        BlendRow(At(box.x, y), first - from, row + from, factors);
+        std::memcpy(At(box.x + first - from, y), row + first, (end - first) * sizeof *row);
+        BlendRow(At(box.x + end - from, y), to - end, row + end, factors);
+    }
 }
 
 void SoftwareBlender::Warp(SDL_Texture& texture, float filledRadius, const Quad& quad, SDL_Color modulation) const

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 struct SDL_Color;
@@ -12,6 +13,12 @@ struct SDL_Rect;
 namespace pennaro {
 
 struct Quad;
+
+/// The pixels of a texture's row from `first` to before `end`, all of them opaque.
+struct OpaqueRun {
+    int first = 0;
+    int end = 0;
+};
 
 /// Blends straight into the pixels of a software renderer, within its clip.
 ///
@@ -26,8 +33,10 @@ public:
     /// One to one: the area has the texture's size. An opaque texture's rows are copied as they are, since the pixels
     /// of both have the same layout and the window ignores the alpha byte.
     void Replace(SDL_Texture& texture, const SDL_Rect& area) const;
-    /// One to one: the area has the texture's size.
-    void Copy(SDL_Texture& texture, const SDL_Rect& area, SDL_Color modulation) const;
+    /// One to one: the area has the texture's size. Unless the modulation changes them, the pixels of each row's opaque
+    /// run are copied as they are, which is what laying them over would come to.
+    void Copy(SDL_Texture& texture, std::span<const OpaqueRun> opaqueRuns, const SDL_Rect& area,
+              SDL_Color modulation) const;
     /// Beyond `filledRadius` from its centre, in its own pixels, the texture is clear, and is not sampled.
     void Warp(SDL_Texture& texture, float filledRadius, const Quad& quad, SDL_Color modulation) const;
 

@@ -63,6 +63,24 @@ float FilledRadius(const Picture& picture)
     return farthest;
 }
 
+std::vector<OpaqueRun> OpaqueRuns(const Picture& picture)
+{
+    const auto isOpaque = [](std::uint32_t pixel) { return pixel >= kAlphaBits; };
+    std::vector<OpaqueRun> runs(picture.height);
+    for (int row = 0; row < picture.height; ++row) {
+        const auto begin = picture.pixels.begin() + static_cast<std::ptrdiff_t>(row) * picture.width;
+        const auto end = begin + picture.width;
+        for (auto first = std::find_if(begin, end, isOpaque); first != end;
+             first = std::find_if(first, end, isOpaque)) {
+            const auto last = std::find_if_not(first, end, isOpaque);
+            if (last - first > runs[row].end - runs[row].first)
+                runs[row] = {static_cast<int>(first - begin), static_cast<int>(last - begin)};
+            first = last;
+        }
+    }
+    return runs;
+}
+
 } // namespace
 
 const TextureCache::Texture* TextureCache::Find(std::uint64_t key)
@@ -88,7 +106,13 @@ const TextureCache::Texture& TextureCache::Add(std::uint64_t key, Picture pictur
 
     const std::size_t size = picture.pixels.size() * 4;
     bytes += size;
-    return textures[key] = {std::move(handle), isOpaque, size, frame, key, FilledRadius(picture)};
+    return textures[key] = {std::move(handle),
+                            isOpaque,
+                            size,
+                            frame,
+                            key,
+                            FilledRadius(picture),
+                            isOpaque ? std::vector<OpaqueRun>{} : OpaqueRuns(picture)};
 }
 
 void TextureCache::EndFrame(std::size_t budgetBytes)

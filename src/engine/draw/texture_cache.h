@@ -2,6 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/sdl_owned.h"
+#include "engine/draw/software_blender.h"
 #include "engine/resources/picture.h"
 
 #include <unordered_map>
@@ -21,6 +22,8 @@ public:
         std::uint64_t key = 0;
         /// How far from its centre, in its pixels, lies the farthest one that is not clear.
         float filledRadius = 0;
+        /// Of a texture that is not opaque, the longest run of opaque pixels in each row.
+        std::vector<OpaqueRun> opaqueRuns;
     };
 
     /// Null when there is none. Finding one counts as using it in this frame.
