@@ -4,9 +4,11 @@
 #include "engine/input/input_router.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
 #include "support/stage.h"
 #include "support/until_sharp.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <future>
@@ -208,6 +210,28 @@ TEST_F(Drawing, WhatStaysUnderAMovingPictureIsShownAsItWouldBeDrawn)
         below.SetX(frame.below);
         canvas.Paint();
         EXPECT_EQ(Read(canvas.Pixels()), Read(CaptureScreen())) << frame.above.x << ' ' << frame.degrees;
+    }
+}
+
+TEST_F(Drawing, AScrolledListDrawnByItsChangesShowsWhatAWholeRepaintWould)
+{
+    Build(R"(<Image sprite="art/stripes" size="6 4"/>)");
+    // Rows with clear corners, opaque runs and a translucent part, over a background that is not even.
+    constexpr std::string_view kRow = R"(<Image sprite="art/quarters" size="4 2">
+                                           <Fill size="2 1" at="-1 0" color="#FFFFFF 0.5"/></Image>)";
+    ScrollView& list = *Build(fmt::format(R"(<ScrollView size="6 4" clip="true">
+                                               <Node name="content" anchor="top wide" pivot="0.5 1" size="0 9">
+                                                 <Node at="0 -1">{0}</Node><Node at="0 -4">{0}</Node>
+                                                 <Node at="0 -7">{0}</Node></Node></ScrollView>)",
+                                          kRow))
+                            .Get<ScrollView>();
+    OffscreenCanvas canvas({6, 4});
+    canvas.Paint();
+    for (const float offset : {1.0f, 2.5f, 3.0f, 4.75f, 5.0f, 2.0f, 0.0f}) {
+        list.SetOffset(offset);
+        Frame();
+        canvas.Paint();
+        EXPECT_EQ(canvas.Pixels().pixels, CaptureScreen().pixels) << offset;
     }
 }
 
