@@ -1,4 +1,6 @@
 #include "data/content/content_documents.h"
+#include "data/save/nested_fields.h"
+#include "data/save/text_writer.h"
 #include "sample_documents.h"
 #include "support/platform_stage.h"
 
@@ -13,6 +15,8 @@ class LevelContent : public testing::Test, public PlatformStage {
 protected:
     void Fill(const Json& document) { ContentDocuments::FillLevels(record, ReadLevelDocument(document), {"", 1}); }
     void Merge(const Json& document) { ContentDocuments::MergeLevels(record, ReadLevelDocument(document), {"", 2}); }
+    void Restore(const Json& document) { ContentDocuments::RestoreLevels(record, ReadLevelDocument(document)); }
+    std::string Tree() const { return Serializer::TextWriter::Write(record); }
 
     LevelProgress& Level(std::size_t index) const { return *record.levelProgresses.at(index); }
     QuestionProgress& Question(std::size_t index) const { return *Level(0).levels.at(index); }
@@ -115,6 +119,32 @@ TEST_F(LevelContent, AnEmptyLevelTakesAStepOfTheChainOnlyInAMerge)
     EXPECT_THAT(Each(&LevelProgress::coinAmount), ElementsAre(50, 100));
     Merge(document);
     EXPECT_THAT(Each(&LevelProgress::coinAmount), ElementsAre(50, 150));
+}
+
+TEST_F(LevelContent, WhatTheTreeLostComesBackFreshInItsPlaceAndNothingElseChanges)
+{
+    const Json document = SampleLevels({3, 2, 2});
+    Fill(document);
+    Question(1).isDone = true;
+    Question(2).word = U"PE";
+    Question(2).lifeNum = 2;
+    Level(1).levelState = LevelState::done;
+    for (const QuestionRef& question : Level(1).levels)
+        question->isDone = true;
+    const std::string whole = Tree();
+    Level(0).levels.erase(Level(0).levels.begin());
+    Level(1).levels.pop_back();
+    record.levelProgresses.pop_back();
+
+    Restore(document);
+
+    // The question that comes back in a finished level is unsolved, and opens it again.
+    QuestionProgress& lost = *Level(1).levels.at(1);
+    EXPECT_FALSE(lost.isDone);
+    EXPECT_EQ(Level(1).levelState, LevelState::progress);
+    lost.isDone = true;
+    Level(1).levelState = LevelState::done;
+    EXPECT_EQ(Tree(), whole);
 }
 
 TEST_F(LevelContent, ARefusalNamesTheKey)

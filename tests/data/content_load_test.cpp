@@ -119,6 +119,24 @@ TEST_F(ContentLoad, AnOlderCopyLeavesNewerContentAlone)
     EXPECT_EQ(FireStoreData::Instance().generalDBVersion, 5);
 }
 
+TEST_F(ContentLoad, UpToDateLevelsTakeBackWhatTheyLostFromACopyOfTheirOwnVersionOnly)
+{
+    Load();
+    std::vector<LevelRef>& levels = Utilities::GetCurrentDataBase()->levelProgresses;
+    levels.erase(levels.begin());
+
+    // An older copy may still list what the newer content dropped.
+    EXPECT_EQ(Load(FireStoreInit::Initialize), "ready");
+    EXPECT_EQ(LevelCount(), 2u);
+    const Json collection{{"generalData", SampleSettings(5, 5)}, {"data_worldwide", SampleLevels({1, 1, 1})}};
+    stage.assets.Write("db.json", Json{{"General", collection}}.dump());
+    EXPECT_EQ(Load(FireStoreInit::Initialize), "ready");
+
+    EXPECT_EQ(LevelCount(), 3u);
+    EXPECT_EQ(Utilities::GetCurrentDataBase()->levelProgresses.front()->id, 1);
+    EXPECT_EQ(platform.http.RequestsTo("data_worldwide").size(), 1u);
+}
+
 TEST_F(ContentLoad, MissingServicesMeanTheOfflineCopyAlsoAfterAReset)
 {
     platform.cloud.dependencies.content = "UnavailableDisabled";

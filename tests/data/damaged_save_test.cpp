@@ -3,7 +3,6 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
-#include <span>
 #include <sys/stat.h>
 
 namespace pennaro {
@@ -154,16 +153,18 @@ TEST_F(DamagedSave, WithoutASecondCopyTheLostLevelsComeFreshFromTheContent)
     const std::string saved = PlayAndQuit();
     const std::size_t questions = QuestionCount(saved);
 
-    // A question lost from a level that keeps others is known to the second copy only.
     const std::vector<std::string> files = WithLostLevels(saved);
-    for (const std::string& file : std::span(files).first(4)) {
-        player.data.Write(kMain, file);
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        player.data.Write(kMain, files[index]);
         std::remove((player.data.Path() + "/" + kExtra).c_str());
+        std::remove((player.data.Path() + "/" + kAside).c_str());
         StartAgain();
-        EXPECT_EQ(QuestionCount(), questions) << file;
+        EXPECT_EQ(QuestionCount(), questions) << files[index];
         EXPECT_EQ(GameData::Instance().coins, 1234);
         player.Quit();
-        EXPECT_EQ(player.data.Read(kAside), file);
+        EXPECT_EQ(QuestionCount(player.data.Read(kMain)), questions);
+        // The load cannot tell a level that lost a question from one that never had it, so that file is not kept.
+        EXPECT_EQ(player.data.Read(kAside), index < 4 ? files[index] : "");
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace pennaro::ContentDocuments {
 namespace {
@@ -60,16 +61,24 @@ LevelProgress* AddLevel(std::vector<LevelRef>& levels, const LevelEntry& entry)
     return &level;
 }
 
-void AddQuestion(LevelProgress& level, const QuestionEntry& entry)
+/// Null when the content gives it no answers.
+QuestionRef MakeQuestion(const QuestionEntry& entry)
 {
     if (!entry.answers)
-        return;
-    QuestionProgress& question = *level.levels.emplace_back(std::make_shared<QuestionProgress>());
-    question.answers = *entry.answers;
-    question.imageName = entry.image;
-    question.id = entry.id;
-    question.topicId = entry.topicId;
-    question.category = entry.category;
+        return nullptr;
+    auto question = std::make_shared<QuestionProgress>();
+    question->answers = *entry.answers;
+    question->imageName = entry.image;
+    question->id = entry.id;
+    question->topicId = entry.topicId;
+    question->category = entry.category;
+    return question;
+}
+
+void AddQuestion(LevelProgress& level, const QuestionEntry& entry)
+{
+    if (QuestionRef question = MakeQuestion(entry))
+        level.levels.push_back(std::move(question));
 }
 
 void UpdateQuestion(QuestionProgress& question, const QuestionEntry& entry)
@@ -94,6 +103,42 @@ void MergeLevelEntries(std::vector<LevelRef>& levels, const std::vector<LevelEnt
         else
             level = AddLevel(levels, entry);
     }
+}
+
+/// True when it added any.
+bool RestoreLevelEntries(std::vector<LevelRef>& levels, const std::vector<LevelEntry>& entries)
+{
+    std::unordered_set<int> ids;
+    for (const LevelRef& level : levels)
+        ids.insert(level->id);
+    bool added = false;
+    for (const LevelEntry& entry : entries)
+        if (ids.insert(entry.id).second)
+            added |= AddLevel(levels, entry) != nullptr;
+    return added;
+}
+
+/// Puts each question that a level lacks after the one that comes before it in the document. True when it put any.
+bool RestoreQuestions(const std::vector<LevelRef>& levels, const std::vector<QuestionEntry>& entries)
+{
+    const LevelFinder finder(levels);
+    std::unordered_map<LevelProgress*, std::size_t> next;
+    bool added = false;
+    for (const QuestionEntry& entry : entries) {
+        LevelProgress* level = finder.LevelOf(entry);
+        if (!level)
+            continue;
+        std::vector<QuestionRef>& questions = level->levels;
+        std::size_t& place = next[level];
+        const auto stored = std::ranges::find(questions, entry.id, &QuestionProgress::id);
+        if (stored != questions.end()) {
+            place = static_cast<std::size_t>(stored - questions.begin()) + 1;
+        } else if (QuestionRef question = MakeQuestion(entry)) {
+            questions.insert(questions.begin() + static_cast<std::ptrdiff_t>(place++), std::move(question));
+            added = true;
+        }
+    }
+    return added;
 }
 
 void MergeQuestion(LevelProgress& level, const QuestionEntry& entry)
@@ -163,6 +208,17 @@ void MergeLevels(LevelsDataBase& record, const LevelDocument& document, const Db
     SetUnlockAmounts(levels);
     RemoveEmptyLevels(levels);
     record.version = info.version;
+}
+
+void RestoreLevels(LevelsDataBase& record, const LevelDocument& document)
+{
+    std::vector<LevelRef>& levels = record.levelProgresses;
+    const bool addedLevels = RestoreLevelEntries(levels, document.levels);
+    if (!RestoreQuestions(levels, document.questions) && !addedLevels)
+        return;
+    RemoveEmptyLevels(levels);
+    SortByOrder(levels);
+    SetUnlockAmounts(levels);
 }
 
 void SetUnlockAmounts(const std::vector<LevelRef>& levels)

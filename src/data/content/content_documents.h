@@ -29,6 +29,11 @@ void FillLevels(LevelsDataBase& record, const LevelDocument& document, const DbI
 /// Brings newer content into a record. The player's progress stays, and so does whatever is no longer listed.
 void MergeLevels(LevelsDataBase& record, const LevelDocument& document, const DbInfo& info);
 
+/// Puts back, fresh from a document of the record's own version, the levels and questions that the record has lost,
+/// each in its place. Nothing that the record holds changes, but for the finished levels that gain a question and the
+/// unlock amounts.
+void RestoreLevels(LevelsDataBase& record, const LevelDocument& document);
+
 /// Reopens the finished levels that have gained a question, and sets the stars and coins that unlock each level.
 void SetUnlockAmounts(const std::vector<LevelRef>& levels);
 

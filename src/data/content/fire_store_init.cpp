@@ -71,8 +71,9 @@ void ReadLevelsData()
     const std::optional<DbInfo> info = FindDbInfo(name);
     if (!info)
         return Fail(LoaderHooks::levelsFailed, name, "the stored \"dbInfo\" has no entry for it");
+    // The cloud's document is not read again for content that is up to date; the copy shows what the levels lost.
     if (!isNew && storedVersion >= info->version)
-        return LoaderHooks::contentReady.Emit();
+        return OfflineData::RestoreCurrentDataBase();
     try {
         Read(name, std::bind_front(OnLevelsRead, isNew ? FillLevels : MergeLevels, *info));
     } catch (const std::exception& exception) {

@@ -33,6 +33,13 @@ CopyOfDatabase ReadCopy(std::string_view text, std::string_view databaseName)
     return {settings, ReadLevelDocument(MapAt(collection, databaseName)), ReadDbInfo(settings, databaseName)};
 }
 
+/// Only a copy of the record's own version tells what it has lost: an older one may list what was dropped since.
+void RestoreLevelsOfCopy(const CopyOfDatabase& copy)
+{
+    if (LevelsDataBase* record = Utilities::GetCurrentDataBase(); record && record->version == copy.info.version)
+        RestoreLevels(*record, copy.levels);
+}
+
 void ApplyCopy(const CopyOfDatabase& copy)
 {
     ApplyGeneralData(copy.settings);
@@ -41,17 +48,19 @@ void ApplyCopy(const CopyOfDatabase& copy)
     } else if (record->version < copy.info.version) {
         MergeLevels(*record, copy.levels, copy.info);
         Log::Info("The content is loaded from the offline copy");
+    } else {
+        RestoreLevelsOfCopy(copy);
     }
 }
 
-Task DownloadDataAsyn(std::string databaseName)
+Task DownloadDataAsyn(std::string databaseName, void (*apply)(const CopyOfDatabase&))
 {
     const std::optional<std::string> text = co_await Resources::LoadTextAsync("db");
     // Reading the whole copy takes longer than a frame.
     OffTheMainThread<CopyOfDatabase> reading(
         [text = text.value_or(""), databaseName] { return ReadCopy(text, databaseName); });
     try {
-        ApplyCopy(co_await reading);
+        apply(co_await reading);
     } catch (const DocumentError& error) {
         Log::Error("The offline copy is refused: {}", error.what());
         // There is no further source, and the menu needs a record. Any later content merges into an empty one.
@@ -65,12 +74,18 @@ Task DownloadDataAsyn(std::string databaseName)
 
 void OfflineMode(std::string databaseName)
 {
-    ProcessHost().StartTask(DownloadDataAsyn(std::move(databaseName)));
+    ProcessHost().StartTask(DownloadDataAsyn(std::move(databaseName), ApplyCopy));
 }
 
 void LoadCurrentDataBase()
 {
     OfflineMode(std::string(NameOf(GameData::Instance().currentDataBase)));
+}
+
+void RestoreCurrentDataBase()
+{
+    ProcessHost().StartTask(
+        DownloadDataAsyn(std::string(NameOf(GameData::Instance().currentDataBase)), RestoreLevelsOfCopy));
 }
 
 } // namespace pennaro::OfflineData

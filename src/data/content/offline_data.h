@@ -12,4 +12,8 @@ void OfflineMode(std::string databaseName);
 /// `OfflineMode` for the database that the player is on.
 void LoadCurrentDataBase();
 
+/// For stored content that is up to date: leaves the settings alone, and only puts back the levels and questions that
+/// the stored levels lost, when the copy is of their version. Ends as `OfflineMode` does.
+void RestoreCurrentDataBase();
+
 } // namespace pennaro::OfflineData
