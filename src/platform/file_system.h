@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,8 @@ public:
     /// A file or a folder.
     virtual bool Exists(const std::string& path) const = 0;
     virtual bool IsFolder(const std::string& path) const = 0;
+    /// When the file was last written, in nanoseconds since 1970 by the system's clock.
+    virtual std::int64_t ModifiedTime(const std::string& path) const = 0;
     virtual std::string Read(const std::string& path) = 0;
     /// The first bytes of the file, no more than this many, however long it claims or turns out to be.
     virtual std::string ReadAtMost(const std::string& path, std::size_t bytes) = 0;

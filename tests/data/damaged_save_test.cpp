@@ -119,8 +119,8 @@ TEST_F(DamagedSave, AWholeFileThatLacksKeysTakesThemFromTheSecondCopy)
                                                     {WithUnknownDataBase(saved), false}};
 
     for (const auto& [file, isSetAside] : damaged) {
-        player.data.Write(kMain, file);
         player.data.Write(kExtra, saved);
+        player.data.Write(kMain, file);
         std::remove((player.data.Path() + "/" + kAside).c_str());
         StartAgain();
         ExpectAllKept();
@@ -137,8 +137,8 @@ TEST_F(DamagedSave, LevelsAndQuestionsThatTheTreeLostComeBackFromTheSecondCopyWi
     const std::size_t questions = QuestionCount(saved);
 
     for (const std::string& file : WithLostLevels(saved)) {
-        player.data.Write(kMain, file);
         player.data.Write(kExtra, saved);
+        player.data.Write(kMain, file);
         StartAgain();
         EXPECT_TRUE(player.Question("PERU").isDone) << file;
         EXPECT_EQ(QuestionCount(), questions);
@@ -177,8 +177,8 @@ TEST_F(DamagedSave, ACountOutOfRangeOrAnOverlongTextIsTakenFromTheSecondCopy)
     for (const auto& [key, value] : damages) {
         Json file = Json::parse(saved);
         file[key] = value;
-        player.data.Write(kMain, file.dump());
         player.data.Write(kExtra, saved);
+        player.data.Write(kMain, file.dump());
         StartAgain();
         ExpectAllKept();
         player.Quit();
@@ -276,8 +276,8 @@ TEST_F(DamagedSave, NoDamageToAnyValueOrRecordLosesWhatTheSecondCopyHolds)
     player.log.AllowErrors("");
 
     for (const auto& [name, file] : Damages(saved).files) {
-        player.data.Write(kMain, file);
         player.data.Write(kExtra, saved);
+        player.data.Write(kMain, file);
         player.Start();
         EXPECT_EQ(GameData::Instance().Save(), kept) << name;
         player.Kill();

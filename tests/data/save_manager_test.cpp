@@ -99,8 +99,9 @@ TEST(SaveManager, LoadsTheFirstReadableFileOfTheChain)
     for (const Case& files : cases) {
         const TemporaryFolder data;
         GiveSettings(data);
+        // The second copy first: written later, it would be taken for the newer save.
         for (const auto& [name, text] :
-             {std::pair(kMain, files.main), {kTemporary, files.temporary}, {kExtra, files.extra}})
+             {std::pair(kExtra, files.extra), {kTemporary, files.temporary}, {kMain, files.main}})
             if (!text.empty())
                 data.Write(name, text);
 
@@ -114,8 +115,8 @@ TEST(SaveManager, LoadsTheFirstReadableFileOfTheChain)
 TEST(SaveManager, AnUnreadableValueComesFromTheSecondCopy)
 {
     const TemporaryFolder data;
-    data.Write(kMain, R"({"coins":5,"level_data_base":"[{"})");
     data.Write(kExtra, R"({"coins":4,"level_data_base":[{"stars":40}]})");
+    data.Write(kMain, R"({"coins":5,"level_data_base":"[{"})");
 
     const Launch launch(data);
 
@@ -216,6 +217,39 @@ TEST(SaveManager, EachCopyIsWrittenWhenTheOtherCannotBe)
         launch.stage.Wait(10);
         EXPECT_THAT(data.Read(kMain), HasSubstr(R"("coins":2,)"));
         EXPECT_FALSE(SaveManager::Instance->IsCopyBehind());
+    }
+}
+
+TEST(SaveManager, TheNewerOfTwoGoodCopiesIsTheOneLoaded)
+{
+    struct Case {
+        int failing;
+        std::vector<std::string> events;
+        bool isMainBehind;
+    };
+    const Case cases[] = {{kPlayerWrite, {"extra file"}, true}, {kPlayerExtraWrite, {}, false}};
+    for (const Case& copy : cases) {
+        const TemporaryFolder data;
+        {
+            // One copy cannot be written in the last save, nor in the one when the player quits.
+            Launch launch(data);
+            launch.stage.log.AllowErrors("");
+            launch.SaveCoins(1);
+            launch.platform.files.FailAt(copy.failing, EACCES);
+            launch.SaveCoins(2);
+            launch.platform.files.FailAt(copy.failing, EACCES);
+            launch.stage.engine.Quit();
+        }
+
+        const Launch next(data);
+
+        EXPECT_EQ(next.Coins(), 2) << copy.failing;
+        EXPECT_EQ(next.events, copy.events);
+        // The older main file is kept, in case a clock that was set back misled.
+        if (copy.isMainBehind)
+            EXPECT_THAT(data.Read(kAside), HasSubstr(R"("coins":1,)"));
+        else
+            EXPECT_EQ(data.Read(kAside), "");
     }
 }
 

@@ -44,6 +44,21 @@ void Replace(const std::string& path, const std::string& temporaryPath, std::str
     }
 }
 
+bool IsNewer(const std::string& path, const std::string& otherPath)
+{
+    FileSystem& files = ThePlatform().Files();
+    if (!files.Exists(path) || !files.Exists(otherPath))
+        return false;
+    try {
+        if (files.ModifiedTime(path) <= files.ModifiedTime(otherPath))
+            return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    const std::optional<std::string> text = TryRead(path);
+    return text && text != TryRead(otherPath);
+}
+
 std::optional<std::string> TryRead(const std::string& path)
 {
     std::optional<std::string> content;

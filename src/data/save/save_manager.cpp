@@ -152,17 +152,26 @@ void SaveManager::LoadSave(ISaveable& record)
 {
     saveables.push_back(&record);
     const std::string_view id = record.SaveId();
-    if (LoadFile(GetSaveFilePath(id), record))
+    const std::string main = GetSaveFilePath(id);
+    const std::string extra = GetSaveFilePathExtraAndroid(id);
+    // The main file missed the saves since: its folder was read-only or full until the player quit.
+    if (SaveFiles::IsNewer(extra, main) && LoadFile(extra, main, record)) {
+        Log::Warning("The save file {} is older than {}", main, extra);
+        SaveFiles::MoveAside(main);
+        loadedFromExtraFile.Emit();
         return;
-    if (LoadFile(GetSaveFilePathNew(id), record))
+    }
+    if (LoadFile(main, extra, record))
+        return;
+    if (LoadFile(GetSaveFilePathNew(id), extra, record))
         loadedFromNewFile.Emit();
-    else if (LoadFile(GetSaveFilePathExtraAndroid(id), record))
+    else if (LoadFile(extra, extra, record))
         loadedFromExtraFile.Emit();
     else if (ThePlatform().Files().Exists(SaveFolderPath()))
         filesNotFound.Emit();
 }
 
-bool SaveManager::LoadFile(const std::string& path, ISaveable& record) const
+bool SaveManager::LoadFile(const std::string& path, const std::string& otherCopy, ISaveable& record) const
 {
     if (!ThePlatform().Files().Exists(path))
         return false;
@@ -182,17 +191,17 @@ bool SaveManager::LoadFile(const std::string& path, ISaveable& record) const
     for (std::string& key : record.KeysLeftEmpty())
         if (std::ranges::find(missing, key) == missing.end())
             missing.push_back(std::move(key));
-    if (RecoverFromExtraCopy(unreadable, missing, stored, file, record) || !unreadable.empty())
+    if (RecoverFromOtherCopy(otherCopy, unreadable, missing, stored, file, record) || !unreadable.empty())
         SaveFiles::CopyAside(path, stored);
     return true;
 }
 
 /// The next save replaces that copy too, and it may hold the only good form of these values. True when it held a
 /// value that the file lacks, or the file held damage inside a value.
-bool SaveManager::RecoverFromExtraCopy(const UnreadableKeys& unreadable, const UnreadableKeys& missing,
-                                       const std::string& stored, const Json& file, ISaveable& record) const
+bool SaveManager::RecoverFromOtherCopy(const std::string& path, const UnreadableKeys& unreadable,
+                                       const UnreadableKeys& missing, const std::string& stored, const Json& file,
+                                       ISaveable& record) const
 {
-    const std::string path = GetSaveFilePathExtraAndroid(record.SaveId());
     const std::optional<std::string> copyText =
         ThePlatform().Files().Exists(path) ? SaveFiles::TryRead(path) : std::nullopt;
     // The same text holds nothing that the file lacks.

@@ -26,15 +26,16 @@ public:
     static std::string SaveFolderPath();
     static std::string SaveFolderPathExtraAndroid();
 
-    /// Registers the record, and fills it from the first readable of its main file, temporary file and second copy.
-    /// A single value that cannot be read, or that is missing, is taken from the second copy.
+    /// Registers the record, and fills it from the first readable of its main file, temporary file and second copy,
+    /// or from the second copy when it was written after a main file that holds something else. A single value that
+    /// cannot be read, or that is missing, is taken from the other copy.
     void LoadSave(ISaveable& record);
     /// Writes every record before it returns. A failure is reported, and does not stop the next record. While a copy
     /// is left behind, the saves are tried again until they succeed.
     void SaveData();
     /// Some record has no copy of its last save on the disk at all.
     bool IsUnsaved() const { return isUnsaved; }
-    /// Some copy on the disk is older than the record's last save: an older main file is the one loaded.
+    /// Some copy on the disk is older than the record's last save.
     bool IsCopyBehind() const { return isCopyBehind; }
 
     int ExecutionOrder() const override { return -1; }
@@ -46,8 +47,8 @@ protected:
 
 private:
     static void InitSaveManager();
-    bool LoadFile(const std::string& path, ISaveable& record) const;
-    bool RecoverFromExtraCopy(const UnreadableKeys& unreadable, const UnreadableKeys& missing,
+    bool LoadFile(const std::string& path, const std::string& otherCopy, ISaveable& record) const;
+    bool RecoverFromOtherCopy(const std::string& path, const UnreadableKeys& unreadable, const UnreadableKeys& missing,
                               const std::string& stored, const Json& file, ISaveable& record) const;
     Json Decode(const std::string& stored) const;
     /// How many of its two copies were written.

@@ -68,6 +68,15 @@ bool DiskFiles::IsFolder(const std::string& path) const
     return stat(path.c_str(), &facts) == 0 && S_ISDIR(facts.st_mode);
 }
 
+std::int64_t DiskFiles::ModifiedTime(const std::string& path) const
+{
+    struct stat facts {};
+    if (stat(path.c_str(), &facts) != 0)
+        ThrowFileError(errno, path);
+    constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+    return std::int64_t{facts.st_mtim.tv_sec} * kNanosecondsPerSecond + facts.st_mtim.tv_nsec;
+}
+
 std::string DiskFiles::Read(const std::string& path)
 {
     return OpenFile(path, O_RDONLY).ReadAll();

@@ -20,6 +20,7 @@ public:
     std::string InternalFolder() const override { return dataFolder + "/internal"; }
     bool Exists(const std::string& path) const override;
     bool IsFolder(const std::string& path) const override;
+    std::int64_t ModifiedTime(const std::string& path) const override;
     std::string Read(const std::string& path) override;
     std::string ReadAtMost(const std::string& path, std::size_t bytes) override;
     void Write(const std::string& path, std::string_view bytes) override;

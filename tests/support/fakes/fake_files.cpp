@@ -3,9 +3,15 @@
 #include "platform/desktop/open_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <ctime>
 
 namespace pennaro {
 namespace {
+
+constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
 
 /// Tests need not wait for the disk.
 void WriteUnflushed(const std::string& path, std::string_view bytes)
@@ -13,7 +19,25 @@ void WriteUnflushed(const std::string& path, std::string_view bytes)
     OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
 }
 
+/// By the clock that the disk takes its times from.
+std::int64_t DiskTimeNow()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return std::int64_t{now.tv_sec} * kNanosecondsPerSecond + now.tv_nsec;
+}
+
 } // namespace
+
+void FakeFiles::WriteStamped(const std::string& path, std::string_view bytes)
+{
+    WriteUnflushed(path, bytes);
+    lastWritten = std::max(lastWritten + 1, DiskTimeNow());
+    const timespec times[] = {
+        {.tv_sec = 0, .tv_nsec = UTIME_OMIT},
+        {.tv_sec = lastWritten / kNanosecondsPerSecond, .tv_nsec = lastWritten % kNanosecondsPerSecond}};
+    utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
 
 void FakeFiles::FailAt(int nth, int errorNumber)
 {
@@ -55,9 +79,9 @@ void FakeFiles::Write(const std::string& path, std::string_view bytes)
 {
     RefuseIfBroken(path);
     if (operations + 1 == faultyOperation)
-        WriteUnflushed(path, bytes.substr(0, bytes.size() / 2));
+        WriteStamped(path, bytes.substr(0, bytes.size() / 2));
     if (Proceed(path))
-        WriteUnflushed(path, bytes);
+        WriteStamped(path, bytes);
 }
 
 void FakeFiles::WriteAsync(const std::string& path, std::string bytes,
@@ -67,7 +91,7 @@ void FakeFiles::WriteAsync(const std::string& path, std::string bytes,
         try {
             RefuseIfBroken(path);
             if (Proceed(path))
-                WriteUnflushed(path, bytes);
+                WriteStamped(path, bytes);
         } catch (const std::exception& failure) {
             onFailure(failure);
         }

@@ -8,7 +8,8 @@
 namespace pennaro {
 
 /// Real files, with failures on demand. Each read, Write, Delete and CreateFolder counts as one operation, and Move as
-/// two: the rename, then the flush of the folder.
+/// two: the rename, then the flush of the folder. Each write is given a later modification time than the one before,
+/// which the disk's coarse clock does not promise.
 class FakeFiles : public DiskFiles {
 public:
     FakeFiles(const std::string& dataFolder, CallQueue& later) : DiskFiles(dataFolder), later(later) {}
@@ -43,12 +44,14 @@ private:
     /// Counts an operation and throws if it is to fail; false when the process is dead.
     bool Proceed(const std::string& path);
     void RefuseIfBroken(const std::string& path) const;
+    void WriteStamped(const std::string& path, std::string_view bytes);
 
     CallQueue& later;
     int operations = 0;
     int faultyOperation = 0;
     int fault = kDeath;
     int brokenWith = 0;
+    std::int64_t lastWritten = 0;
 };
 
 } // namespace pennaro
