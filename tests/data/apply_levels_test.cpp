@@ -10,12 +10,16 @@ namespace pennaro {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 class LevelContent : public testing::Test, public PlatformStage {
 protected:
     void Fill(const Json& document) { ContentDocuments::FillLevels(record, ReadLevelDocument(document), {"", 1}); }
     void Merge(const Json& document) { ContentDocuments::MergeLevels(record, ReadLevelDocument(document), {"", 2}); }
-    void Restore(const Json& document) { ContentDocuments::RestoreLevels(record, ReadLevelDocument(document)); }
+    void Restore(const Json& document, std::string_view firstVersion = "1.31.0")
+    {
+        ContentDocuments::RestoreLevels(record, ReadLevelDocument(document), firstVersion);
+    }
     std::string Tree() const { return Serializer::TextWriter::Write(record); }
 
     LevelProgress& Level(std::size_t index) const { return *record.levelProgresses.at(index); }
@@ -145,6 +149,24 @@ TEST_F(LevelContent, WhatTheTreeLostComesBackFreshInItsPlaceAndNothingElseChange
     lost.isDone = true;
     Level(1).levelState = LevelState::done;
     EXPECT_EQ(Tree(), whole);
+}
+
+TEST_F(LevelContent, ALostLevelComesBackOnlyWhenTheFirstInstalledAppCouldPlayIt)
+{
+    platform.device.info.appVersion = "1.33.0";
+    Json document = SampleLevels({1, 1, 1});
+    document["levels"][1]["minVersion"] = "1.32.0";
+    document["levels"][2]["minVersion"] = "1.31.0";
+    // Above the first installed version, a level that the tree lacks may have been held back for a newer app.
+    const std::pair<const char*, std::vector<int>> cases[] = {
+        {"1.31.0", {1, 3}}, {"1.32.0", {1, 2, 3}}, {"1.31", {1}}, {"none", {1}}};
+
+    for (const auto& [firstVersion, ids] : cases) {
+        Fill(document);
+        record.levelProgresses.resize(1);
+        Restore(document, firstVersion);
+        EXPECT_THAT(Each(&LevelProgress::id), ElementsAreArray(ids)) << firstVersion;
+    }
 }
 
 TEST_F(LevelContent, ARefusalNamesTheKey)

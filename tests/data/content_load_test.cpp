@@ -4,6 +4,7 @@
 #include "data/content/offline_data.h"
 #include "data/content_queries.h"
 #include "data/fire_store_data.h"
+#include "data/game_data.h"
 #include "sample_documents.h"
 #include "support/platform_stage.h"
 
@@ -122,6 +123,8 @@ TEST_F(ContentLoad, AnOlderCopyLeavesNewerContentAlone)
 TEST_F(ContentLoad, UpToDateLevelsTakeBackWhatTheyLostFromACopyOfTheirOwnVersionOnly)
 {
     Load();
+    // As the loader records it after the first load.
+    GameData::Instance().gameFirstVersion = "1.31.0";
     std::vector<LevelRef>& levels = Utilities::GetCurrentDataBase()->levelProgresses;
     levels.erase(levels.begin());
 

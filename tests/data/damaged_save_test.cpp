@@ -168,6 +168,32 @@ TEST_F(DamagedSave, WithoutASecondCopyTheLostLevelsComeFreshFromTheContent)
     }
 }
 
+TEST_F(DamagedSave, AfterAnAppUpdateALostLevelComesBackButOneHeldBackForTheUpdateWaitsForNewContent)
+{
+    Json& content = player.content.Json()["General"];
+    content["data_worldwide"]["levels"][3]["minVersion"] = "1.32.0";
+    const std::string saved = PlayAndQuit();
+    const auto levelIds = [] {
+        std::vector<int> ids;
+        for (const LevelRef& level : Utilities::GetCurrentDataBase()->levelProgresses)
+            ids.push_back(level->id);
+        return ids;
+    };
+
+    player.platform.device.info.appVersion = "1.32.0";
+    player.data.Write(kMain, WithDataBase(saved, [](Json& dataBase) { dataBase["levelProgresses"].erase(0); }));
+    std::remove((player.data.Path() + "/" + kExtra).c_str());
+    StartAgain();
+    EXPECT_EQ(levelIds(), (std::vector{1, 2, 3}));
+    player.Quit();
+
+    Json& settings = content["generalData"];
+    for (Json* version : {&settings["generalDBVersion"], &settings["dbInfo"][0]["version"]})
+        *version = version->get<int>() + 1;
+    StartAgain();
+    EXPECT_EQ(levelIds(), (std::vector{1, 2, 3, 4}));
+}
+
 TEST_F(DamagedSave, ACountOutOfRangeOrAnOverlongTextIsTakenFromTheSecondCopy)
 {
     const std::string saved = PlayAndQuit();

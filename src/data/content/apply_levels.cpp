@@ -105,15 +105,23 @@ void MergeLevelEntries(std::vector<LevelRef>& levels, const std::vector<LevelEnt
     }
 }
 
+/// The app has been at least its first installed version ever since, so a level that this version could play was let
+/// in when the content came; one that needs a newer app may have been held back, and waits for the next merge.
+bool WasLetIn(const LevelEntry& entry, const std::optional<AppVersion>& firstVersion)
+{
+    return firstVersion && AppVersion::Parse(entry.minVersion) <= firstVersion;
+}
+
 /// True when it added any.
-bool RestoreLevelEntries(std::vector<LevelRef>& levels, const std::vector<LevelEntry>& entries)
+bool RestoreLevelEntries(std::vector<LevelRef>& levels, const std::vector<LevelEntry>& entries,
+                         const std::optional<AppVersion>& firstVersion)
 {
     std::unordered_set<int> ids;
     for (const LevelRef& level : levels)
         ids.insert(level->id);
     bool added = false;
     for (const LevelEntry& entry : entries)
-        if (ids.insert(entry.id).second)
+        if (WasLetIn(entry, firstVersion) && ids.insert(entry.id).second)
             added |= AddLevel(levels, entry) != nullptr;
     return added;
 }
@@ -210,10 +218,10 @@ void MergeLevels(LevelsDataBase& record, const LevelDocument& document, const Db
     record.version = info.version;
 }
 
-void RestoreLevels(LevelsDataBase& record, const LevelDocument& document)
+void RestoreLevels(LevelsDataBase& record, const LevelDocument& document, std::string_view firstVersion)
 {
     std::vector<LevelRef>& levels = record.levelProgresses;
-    const bool addedLevels = RestoreLevelEntries(levels, document.levels);
+    const bool addedLevels = RestoreLevelEntries(levels, document.levels, AppVersion::Parse(firstVersion));
     if (!RestoreQuestions(levels, document.questions) && !addedLevels)
         return;
     RemoveEmptyLevels(levels);

@@ -31,8 +31,9 @@ void MergeLevels(LevelsDataBase& record, const LevelDocument& document, const Db
 
 /// Puts back, fresh from a document of the record's own version, the levels and questions that the record has lost,
 /// each in its place. Nothing that the record holds changes, but for the finished levels that gain a question and the
-/// unlock amounts.
-void RestoreLevels(LevelsDataBase& record, const LevelDocument& document);
+/// unlock amounts. A level goes back only when the player's first installed version ("none" for unknown) could play
+/// it: one that needs a newer app may have been held back, not lost.
+void RestoreLevels(LevelsDataBase& record, const LevelDocument& document, std::string_view firstVersion);
 
 /// Reopens the finished levels that have gained a question, and sets the stars and coins that unlock each level.
 void SetUnlockAmounts(const std::vector<LevelRef>& levels);

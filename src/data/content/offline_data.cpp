@@ -37,7 +37,7 @@ CopyOfDatabase ReadCopy(std::string_view text, std::string_view databaseName)
 void RestoreLevelsOfCopy(const CopyOfDatabase& copy)
 {
     if (LevelsDataBase* record = Utilities::GetCurrentDataBase(); record && record->version == copy.info.version)
-        RestoreLevels(*record, copy.levels);
+        RestoreLevels(*record, copy.levels, GameData::Instance().gameFirstVersion);
 }
 
 void ApplyCopy(const CopyOfDatabase& copy)
