@@ -128,6 +128,10 @@ TEST_F(ContentLoad, UpToDateLevelsTakeBackWhatTheyLostFromACopyOfTheirOwnVersion
     std::vector<LevelRef>& levels = Utilities::GetCurrentDataBase()->levelProgresses;
     levels.erase(levels.begin());
 
+    // The loader is not kept waiting for the copy.
+    std::size_t levelsWhenReady = 0;
+    LoaderHooks::contentReady.Connect(*this, [&levelsWhenReady] { levelsWhenReady = LevelCount(); });
+
     // An older copy may still list what the newer content dropped.
     EXPECT_EQ(Load(FireStoreInit::Initialize), "ready");
     EXPECT_EQ(LevelCount(), 2u);
@@ -136,6 +140,7 @@ TEST_F(ContentLoad, UpToDateLevelsTakeBackWhatTheyLostFromACopyOfTheirOwnVersion
     EXPECT_EQ(Load(FireStoreInit::Initialize), "ready");
 
     EXPECT_EQ(LevelCount(), 3u);
+    EXPECT_EQ(levelsWhenReady, 2u);
     EXPECT_EQ(Utilities::GetCurrentDataBase()->levelProgresses.front()->id, 1);
     EXPECT_EQ(platform.http.RequestsTo("data_worldwide").size(), 1u);
 }

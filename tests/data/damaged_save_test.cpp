@@ -194,6 +194,20 @@ TEST_F(DamagedSave, AfterAnAppUpdateALostLevelComesBackButOneHeldBackForTheUpdat
     EXPECT_EQ(levelIds(), (std::vector{1, 2, 3, 4}));
 }
 
+TEST_F(DamagedSave, ASaveThatDoesNotKnowItsFirstVersionLetsInNothingHeldBackForAnUpdate)
+{
+    player.content.Json()["General"]["data_worldwide"]["levels"][3]["minVersion"] = "1.32.0";
+    Json file = Json::parse(PlayAndQuit());
+    file["game_first_version"] = "none";
+
+    player.platform.device.info.appVersion = "1.32.0";
+    player.data.Write(kMain, file.dump());
+    std::remove((player.data.Path() + "/" + kExtra).c_str());
+    StartAgain();
+    EXPECT_EQ(Utilities::GetCurrentDataBase()->levelProgresses.size(), 3u);
+    EXPECT_EQ(GameData::Instance().gameFirstVersion, "1.32.0");
+}
+
 TEST_F(DamagedSave, ACountOutOfRangeOrAnOverlongTextIsTakenFromTheSecondCopy)
 {
     const std::string saved = PlayAndQuit();

@@ -72,8 +72,10 @@ void ReadLevelsData()
     if (!info)
         return Fail(LoaderHooks::levelsFailed, name, "the stored \"dbInfo\" has no entry for it");
     // The cloud's document is not read again for content that is up to date; the copy shows what the levels lost.
-    if (!isNew && storedVersion >= info->version)
-        return OfflineData::RestoreCurrentDataBase();
+    if (!isNew && storedVersion >= info->version) {
+        OfflineData::RestoreCurrentDataBase();
+        return LoaderHooks::contentReady.Emit();
+    }
     try {
         Read(name, std::bind_front(OnLevelsRead, isNew ? FillLevels : MergeLevels, *info));
     } catch (const std::exception& exception) {

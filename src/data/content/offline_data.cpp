@@ -6,9 +6,12 @@
 #include "data/content_queries.h"
 #include "data/game_data.h"
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/process_host.h"
 #include "engine/tasks/off_main_thread.h"
+
+#include <functional>
 
 namespace pennaro::OfflineData {
 namespace {
@@ -33,11 +36,16 @@ CopyOfDatabase ReadCopy(std::string_view text, std::string_view databaseName)
     return {settings, ReadLevelDocument(MapAt(collection, databaseName)), ReadDbInfo(settings, databaseName)};
 }
 
+using ApplyCopyOf = std::function<void(const CopyOfDatabase&)>;
+
+/// Restores under way.
+ProcessState<int> restoring;
+
 /// Only a copy of the record's own version tells what it has lost: an older one may list what was dropped since.
-void RestoreLevelsOfCopy(const CopyOfDatabase& copy)
+void RestoreLevelsOfCopy(std::string_view firstVersion, const CopyOfDatabase& copy)
 {
     if (LevelsDataBase* record = Utilities::GetCurrentDataBase(); record && record->version == copy.info.version)
-        RestoreLevels(*record, copy.levels, GameData::Instance().gameFirstVersion);
+        RestoreLevels(*record, copy.levels, firstVersion);
 }
 
 void ApplyCopy(const CopyOfDatabase& copy)
@@ -49,11 +57,21 @@ void ApplyCopy(const CopyOfDatabase& copy)
         MergeLevels(*record, copy.levels, copy.info);
         Log::Info("The content is loaded from the offline copy");
     } else {
-        RestoreLevelsOfCopy(copy);
+        RestoreLevelsOfCopy(GameData::Instance().gameFirstVersion, copy);
     }
 }
 
-Task DownloadDataAsyn(std::string databaseName, void (*apply)(const CopyOfDatabase&))
+void SignalContentReady()
+{
+    LoaderHooks::contentReady.Emit();
+}
+
+void EndRestore()
+{
+    --*restoring;
+}
+
+Task DownloadDataAsyn(std::string databaseName, ApplyCopyOf apply, void (*end)())
 {
     const std::optional<std::string> text = co_await Resources::LoadTextAsync("db");
     // Reading the whole copy takes longer than a frame.
@@ -67,14 +85,14 @@ Task DownloadDataAsyn(std::string databaseName, void (*apply)(const CopyOfDataba
         if (!Utilities::GetCurrentDataBase())
             AddDatabaseRecord();
     }
-    LoaderHooks::contentReady.Emit();
+    end();
 }
 
 } // namespace
 
 void OfflineMode(std::string databaseName)
 {
-    ProcessHost().StartTask(DownloadDataAsyn(std::move(databaseName), ApplyCopy));
+    ProcessHost().StartTask(DownloadDataAsyn(std::move(databaseName), ApplyCopy, SignalContentReady));
 }
 
 void LoadCurrentDataBase()
@@ -84,8 +102,17 @@ void LoadCurrentDataBase()
 
 void RestoreCurrentDataBase()
 {
+    const GameData& player = GameData::Instance();
+    ++*restoring;
+    // Taken now: once the loader hears that the content is ready, it puts the running version in place of "none".
+    ApplyCopyOf restore = std::bind_front(RestoreLevelsOfCopy, player.gameFirstVersion);
     ProcessHost().StartTask(
-        DownloadDataAsyn(std::string(NameOf(GameData::Instance().currentDataBase)), RestoreLevelsOfCopy));
+        DownloadDataAsyn(std::string(NameOf(player.currentDataBase)), std::move(restore), EndRestore));
+}
+
+bool IsRestoring()
+{
+    return *restoring > 0;
 }
 
 } // namespace pennaro::OfflineData

@@ -12,8 +12,10 @@ void OfflineMode(std::string databaseName);
 /// `OfflineMode` for the database that the player is on.
 void LoadCurrentDataBase();
 
-/// For stored content that is up to date: leaves the settings alone, and only puts back the levels and questions that
-/// the stored levels lost, when the copy is of their version. Ends as `OfflineMode` does.
+/// For stored content that is up to date: leaves the settings alone, and only puts back, in a later frame, the levels
+/// and questions that the stored levels lost, when the copy is of their version. It signals nothing.
 void RestoreCurrentDataBase();
+/// Whether a restore has yet to end: until it has, nothing should show the levels.
+bool IsRestoring();
 
 } // namespace pennaro::OfflineData

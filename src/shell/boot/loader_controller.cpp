@@ -108,7 +108,8 @@ Task LoaderController::RunBar()
 {
     const TweenStep fill = [this](float share) { loadingImage->SetShare(share); };
     co_await Tween(loadingTime, Easing::linear, fill);
-    Wait ready = Until([this] { return finishLoadingData; });
+    // The menu shows the levels, so whatever a restore puts back must be there first.
+    Wait ready = Until([this] { return finishLoadingData && !OfflineData::IsRestoring(); });
     co_await ready;
     SceneController::instance->LoadMainMenu();
 }
