@@ -27,7 +27,9 @@ void RunDesktopGame(const Options& options)
     App app(assetFolders, window.PixelSize(), std::random_device()(), *speakers);
 
     RunLoop(window, app.engine,
-            {.poll = [&](float seconds) { platform.Poll(seconds); }, .isBusy = [&] { return platform.IsBusy(); }});
+            {.poll = [&](float seconds) { platform.Poll(seconds); },
+             .isBusy = [&] { return platform.IsBusy(); },
+             .secondsUntilDue = [&] { return platform.SecondsUntilDue(); }});
     app.engine.Quit();
 }
 

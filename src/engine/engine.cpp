@@ -13,14 +13,15 @@
 #include "engine/widgets/widget_types.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace pennaro {
 namespace {
 
 /// A longer stall is not made up for, so that nothing leaps.
 constexpr float kLongestFrame = 0.5f;
-/// Timers that only add up frame times are served at least this often.
-constexpr float kLongestRest = 0.25f;
+constexpr float kNothingDue = std::numeric_limits<float>::infinity();
 
 Engine* current = nullptr;
 
@@ -65,29 +66,39 @@ Engine::~Engine()
     current = nullptr;
 }
 
-void Engine::Update(float seconds)
+void Engine::Update(float seconds, float restedSeconds)
 {
     ++frameNumber;
+    restedSeconds = std::clamp(restedSeconds, 0.0f, seconds);
     if (!IsInBackground())
-        Advance(std::min(seconds, kLongestFrame));
+        Advance(restedSeconds + std::min(seconds - restedSeconds, kLongestFrame), restedSeconds);
     // Input comes after the clock has moved, so that what a tap starts never begins with the time slept before it.
     Input().Dispatch();
     Settle();
 }
 
-void Engine::Advance(float seconds)
+void Engine::Advance(float seconds, float restedSeconds)
 {
     Life().RunFirstShows();
     frameDuration = seconds;
     time += seconds;
-    wakeTime = time + kLongestRest;
+    wakeTime = std::numeric_limits<double>::infinity();
+    RunFixedSteps(restedSeconds);
+    Life().RunFrame(seconds);
+    Tasks().Run(Phase::frame, time);
+}
+
+void Engine::RunFixedSteps(float restedSeconds)
+{
+    // Each step that fell in the rest would find the same still scene, so the last of them stands for them all.
+    const double restedSteps = std::floor(restedSeconds / kFixedStep);
+    if (restedSteps > 1)
+        fixedTime += (restedSteps - 1) * kFixedStep;
     while (fixedTime + kFixedStep <= time) {
         fixedTime += kFixedStep;
         Tasks().Run(Phase::fixedStep, time);
         Life().RunFixedStep();
     }
-    Life().RunFrame(seconds);
-    Tasks().Run(Phase::frame, time);
 }
 
 void Engine::Settle()
@@ -139,8 +150,9 @@ float Engine::SecondsUntilNextFrame() const
 {
     if (needsRedraw || Input().HasQueued())
         return 0;
+    // Game time stands still in the background, so nothing of the game can fall due there.
     if (IsInBackground())
-        return kLongestRest;
+        return kNothingDue;
     if (Scenes().IsLoading() || IsWorkOffTheMainThread())
         return 0;
     return static_cast<float>(std::max(0.0, std::min(wakeTime, Tasks().NextDeadline(time)) - time));

@@ -3,6 +3,7 @@
 #include "engine/core/geometry.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,14 +41,16 @@ public:
     Engine& operator=(const Engine&) = delete;
     ~Engine();
 
-    void Update(float seconds);
+    /// Of the seconds since the last frame, the loop slept `restedSeconds` because nothing was due: they are no stall,
+    /// and nothing moved in them.
+    void Update(float seconds, float restedSeconds = 0);
     bool NeedsRedraw() const { return needsRedraw; }
     void Draw(Painter& painter);
     void EndFrame();
     /// Draws the scene as it stands, without counting as the frame's drawing.
     void Paint(Painter& painter);
 
-    /// How long the loop may sleep if no input comes.
+    /// How long the loop may sleep if no input comes; infinite when nothing is due.
     float SecondsUntilNextFrame() const;
     /// Asks for a frame no later than this, in game time. It holds for one frame.
     void WakeWithin(float seconds);
@@ -77,13 +80,14 @@ public:
 private:
     struct Parts;
 
-    void Advance(float seconds);
+    void Advance(float seconds, float restedSeconds);
+    void RunFixedSteps(float restedSeconds);
 
     AudioOutput& audio;
     std::unique_ptr<Parts> parts;
     double time = 0;
     double fixedTime = 0;
-    double wakeTime = 0;
+    double wakeTime = std::numeric_limits<double>::infinity();
     float frameDuration = 0;
     std::uint64_t frameNumber = 0;
     unsigned absences = 0;

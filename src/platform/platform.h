@@ -29,6 +29,8 @@ public:
     virtual void Poll(float realSeconds) = 0;
     /// Whether something is under way that wants Poll soon, so that the loop must not rest.
     virtual bool IsBusy() const = 0;
+    /// How long Poll may wait when nothing is busy, in real seconds; infinite when nothing falls due by time alone.
+    virtual float SecondsUntilDue() const = 0;
 
     virtual AdConsent& Consent() = 0;
     virtual AdSdk& Ads() = 0;

@@ -3,6 +3,7 @@
 #include "data/content_queries.h"
 #include "data/deferred.h"
 #include "data/game_data.h"
+#include "engine/engine.h"
 #include "engine/scene/singleton.h"
 #include "platform/device.h"
 #include "platform/haptics.h"
@@ -53,10 +54,11 @@ void GameHelper::CheckDeleteChampion()
 void GameHelper::OnFrame(float seconds)
 {
     notificationCoolDown -= seconds;
-    if (notificationCoolDown > 0)
-        return;
-    ResendedNotifications();
-    notificationCoolDown = notificationResendTimeSec;
+    if (notificationCoolDown <= 0) {
+        ResendedNotifications();
+        notificationCoolDown = notificationResendTimeSec;
+    }
+    TheEngine().WakeWithin(notificationCoolDown);
 }
 
 void GameHelper::OnResume()

@@ -1,10 +1,12 @@
 #include "engine/markup/component_types.h"
 #include "engine/tasks/off_main_thread.h"
 #include "engine/tasks/pending.h"
+#include "support/blank_painter.h"
 #include "support/stage.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <thread>
 
 namespace pennaro {
@@ -15,6 +17,9 @@ public:
     using Component::Component;
 
     std::string story;
+    int fixedSteps = 0;
+
+    void OnFixedStep() override { ++fixedSteps; }
 
     Task Tell(std::string word, float pause)
     {
@@ -115,6 +120,30 @@ TEST_F(Tasks, StandStillInTheBackground)
     stage.engine.Return(Absence::coveredByOverlay);
     stage.Frame(0.2f);
     EXPECT_EQ(host->story, "late");
+}
+
+TEST_F(Tasks, LetTheLoopSleepUntilTheNextWaitAndKeepTimeThrough)
+{
+    BlankPainter painter;
+    stage.engine.Draw(painter);
+    EXPECT_TRUE(std::isinf(stage.engine.SecondsUntilNextFrame()));
+    host->StartTask(host->Tell("late", 30));
+    EXPECT_NEAR(stage.engine.SecondsUntilNextFrame(), 30, 1e-3);
+
+    const double start = stage.engine.Time();
+    const int steps = host->fixedSteps;
+    stage.engine.Update(30.2f, 30);
+    stage.engine.EndFrame();
+    EXPECT_EQ(host->story, "late");
+    EXPECT_NEAR(stage.engine.Time() - start, 30.2, 1e-4);
+    // The rest is a still scene that one step stands for; the frame's own fifth of a second is played step by step.
+    EXPECT_EQ(host->fixedSteps - steps, 11);
+    stage.Frame(0.02f);
+    EXPECT_EQ(host->fixedSteps - steps, 12);
+
+    // What passes beyond the rest is a stall, and is cut short as ever.
+    stage.engine.Update(40, 10);
+    EXPECT_NEAR(stage.engine.Time() - start, 30.2 + 0.02 + 10.5, 1e-3);
 }
 
 TEST_F(Tasks, GoOnWithAPendingResultBeforeTheFrameEnds)

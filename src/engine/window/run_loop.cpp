@@ -11,6 +11,7 @@
 #include <SDL_events.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -65,7 +66,7 @@ private:
         const float seconds = RealSeconds(frameStart - previousStart).count();
         engine.Display().Resize(window.PixelSize());
         hooks.poll(seconds);
-        engine.Update(wasInBackground ? 0 : seconds);
+        engine.Update(wasInBackground ? 0 : seconds, std::exchange(restedSeconds, 0.0f));
         if (engine.NeedsRedraw())
             window.Present(engine);
         engine.EndFrame();
@@ -76,14 +77,31 @@ private:
     void Rest()
     {
         std::this_thread::sleep_for(TimeUntil(ShortestFrame(window.Pace())));
-        const auto idle = std::chrono::ceil<std::chrono::milliseconds>(TimeUntil(engine.SecondsUntilNextFrame()));
+        const RealSeconds idle = TimeUntil(SecondsUntilDue());
         if (idle.count() > 0 && !hooks.isBusy()) {
             if (!std::exchange(isResting, true))
                 GiveBackFreedMemory();
-            SDL_WaitEventTimeout(nullptr, static_cast<int>(idle.count()));
+            const auto sleepStart = SteadyClock::now();
+            SDL_WaitEventTimeout(nullptr, TimeoutOf(idle));
+            restedSeconds = RealSeconds(SteadyClock::now() - sleepStart).count();
         } else {
             isResting = false;
         }
+    }
+
+    float SecondsUntilDue() const
+    {
+        const float engineDue = engine.SecondsUntilNextFrame();
+        return engineDue > 0 ? std::min(engineDue, hooks.secondsUntilDue()) : 0;
+    }
+
+    /// In whole milliseconds, rounded up so that the deadline has passed on waking; -1 waits for an event alone.
+    static int TimeoutOf(RealSeconds idle)
+    {
+        constexpr RealSeconds kLongestTimeout = std::chrono::hours(24);
+        if (idle >= kLongestTimeout)
+            return -1;
+        return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(idle).count());
     }
 
     /// Memory that the frames freed stays with the process until it is given back: a burst of new pictures would
@@ -103,6 +121,8 @@ private:
     bool wasInBackground = false;
     /// Since the last frame that had to follow another at once.
     bool isResting = false;
+    /// Slept before the coming frame, as nothing was due.
+    float restedSeconds = 0;
 };
 
 } // namespace

@@ -28,4 +28,10 @@ bool DesktopPlatform::IsBusy() const
     return !later.IsEmpty() || http.IsBusy() || files.IsBusy() || overlays.IsBusy();
 }
 
+float DesktopPlatform::SecondsUntilDue() const
+{
+    // The inbox wakes the loop itself when there is something to look at.
+    return notifications.SecondsUntilNextDelivery();
+}
+
 } // namespace pennaro

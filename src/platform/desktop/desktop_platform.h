@@ -38,6 +38,7 @@ public:
 
     void Poll(float realSeconds) override;
     bool IsBusy() const override;
+    float SecondsUntilDue() const override;
 
     AdConsent& Consent() override { return consent; }
     AdSdk& Ads() override { return ads; }

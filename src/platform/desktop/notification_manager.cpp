@@ -7,6 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <limits>
+
 namespace pennaro {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LocalNotification, title, body, data, deliveryTime, reschedule)
@@ -82,6 +85,16 @@ void NotificationManager::Poll()
     if (std::erase_if(pending, isDue) > 0)
         hasChanged = true;
     SaveChanges();
+}
+
+float NotificationManager::SecondsUntilNextDelivery() const
+{
+    if (pending.empty())
+        return std::numeric_limits<float>::infinity();
+    const auto next =
+        std::ranges::min(pending, {}, [](const PendingNotification& entry) { return entry.notification.deliveryTime; });
+    // Whole seconds on both sides, so that a rest of their difference ends within the second it falls due.
+    return static_cast<float>(std::max<std::int64_t>(0, next.notification.deliveryTime - clock.Now().unixSeconds));
 }
 
 std::string NotificationManager::FilePath() const

@@ -22,6 +22,8 @@ public:
 
     /// Shows what is due, and writes the list if it has changed.
     void Poll();
+    /// Infinite while none is pending.
+    float SecondsUntilNextDelivery() const;
 
 private:
     std::string FilePath() const;

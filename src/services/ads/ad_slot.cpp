@@ -1,10 +1,13 @@
 #include "services/ads/ad_slot.h"
 
 #include "data/device_clock.h"
+#include "engine/engine.h"
 #include "platform/platform.h"
 #include "services/ads/ad_wording.h"
 #include "services/ads/attempt.h"
 #include "services/analytics/events_manager.h"
+
+#include <algorithm>
 
 namespace pennaro {
 namespace {
@@ -64,6 +67,7 @@ void AdSlot::CountTowardRetry(float seconds)
         currentTime = 0;
     }
     currentTime += seconds;
+    TheEngine().WakeWithin(std::max(0.0f, timeToLoadAds - currentTime));
 }
 
 void AdSlot::RenewIfExpired()

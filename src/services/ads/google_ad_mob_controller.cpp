@@ -35,6 +35,7 @@ void GoogleAdMobController::OnFrame(float seconds)
     timer += seconds;
     if (timer >= intervalExpiredCheck)
         HandleExpiredAds();
+    TheEngine().WakeWithin(intervalExpiredCheck - timer);
 }
 
 void GoogleAdMobController::HandleExpiredAds()

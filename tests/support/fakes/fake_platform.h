@@ -16,6 +16,8 @@
 #include "support/fakes/fake_review.h"
 #include "support/fakes/fake_share.h"
 
+#include <limits>
+
 namespace pennaro {
 
 /// The outside world for one run of the game: nothing happens in it except in Poll.
@@ -27,6 +29,8 @@ public:
     /// Advances the clock too.
     void Poll(float realSeconds) override;
     bool IsBusy() const override;
+    /// The tests play every frame themselves.
+    float SecondsUntilDue() const override { return std::numeric_limits<float>::infinity(); }
     /// Forgets the callbacks of a game whose process has ended, so that the next one can use the same world.
     void EndProcess();
 
