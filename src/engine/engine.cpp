@@ -41,6 +41,8 @@ struct Engine::Parts {
     std::unique_ptr<Node> canvas = Node::MakeRoot();
     Screen screen;
     SceneStack scenes;
+    /// Kept from frame to frame, as growing it anew each time costs more than placing the nodes.
+    std::vector<Placement> placements;
 };
 
 Engine& TheEngine()
@@ -126,7 +128,8 @@ void Engine::Paint(Painter& painter)
                 return true;
         return false;
     };
-    for (const Placement& placement : PlaceShownNodes(Canvas(), PlacementUse::drawing)) {
+    PlaceShownNodes(Canvas(), PlacementUse::drawing, parts->placements);
+    for (const Placement& placement : parts->placements) {
         if (placement.tint.a <= 0 || (!drawnWhole.empty() && isDrawnWhole(placement.node)))
             continue;
         for (const auto& component : placement.node->Components()) {

@@ -10,7 +10,7 @@ namespace {
 struct Walk {
     PlacementUse use;
     Rect screen;
-    std::vector<Placement> placements;
+    std::vector<Placement>& placements;
 
     void Place(Node& node, const Placement& outer)
     {
@@ -33,30 +33,39 @@ struct Walk {
     }
 };
 
-std::vector<Placement> SortedByOrder(std::vector<Placement> placements)
+void SortByOrder(std::vector<Placement>& placements)
 {
     if (!std::ranges::is_sorted(placements, {}, &Placement::sortOrder))
         std::ranges::stable_sort(placements, {}, &Placement::sortOrder);
-    return placements;
 }
 
 } // namespace
 
 std::vector<Placement> PlaceShownNodes(Node& root, PlacementUse use)
 {
-    Walk walk{use, root.Bounds(), {}};
+    std::vector<Placement> placements;
+    PlaceShownNodes(root, use, placements);
+    return placements;
+}
+
+void PlaceShownNodes(Node& root, PlacementUse use, std::vector<Placement>& placements)
+{
+    placements.clear();
+    Walk walk{use, root.Bounds(), placements};
     walk.Place(root, {.clip = walk.screen});
-    return SortedByOrder(std::move(walk.placements));
+    SortByOrder(placements);
 }
 
 std::vector<Placement> PlaceShownChildren(Node& root, PlacementUse use)
 {
-    Walk walk{use, root.Bounds(), {}};
+    std::vector<Placement> placements;
+    Walk walk{use, root.Bounds(), placements};
     const Placement origin{.node = &root, .bounds = root.Bounds(), .clip = walk.screen};
     for (int index = 0; index < root.ChildCount(); ++index)
         if (root.Child(index).IsActive())
             walk.Place(root.Child(index), origin);
-    return SortedByOrder(std::move(walk.placements));
+    SortByOrder(placements);
+    return placements;
 }
 
 void ArrangeTree(Node& node)

@@ -28,6 +28,8 @@ enum class PlacementUse { drawing, hitTesting };
 
 /// Every shown node under the root, from the bottom-most to the topmost.
 std::vector<Placement> PlaceShownNodes(Node& root, PlacementUse use);
+/// The same, into a list that a caller keeps from frame to frame so as not to grow a new one each time.
+void PlaceShownNodes(Node& root, PlacementUse use, std::vector<Placement>& placements);
 
 /// Every shown node below the root, placed in the root's own coordinates and clipped to its rectangle.
 std::vector<Placement> PlaceShownChildren(Node& root, PlacementUse use);
