@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
-#include <unordered_map>
+#include <utility>
 
 namespace pennaro {
 namespace {
@@ -43,20 +43,24 @@ void Mark(std::vector<SDL_Rect>& marks, SDL_Rect rect)
 std::vector<bool> MatchInOrder(std::span<const DrawnStep> before, std::span<const DrawnStep> now,
                                std::vector<bool>& beforeMatched)
 {
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> places;
-    for (std::size_t index = 0; index < before.size(); ++index)
-        places[before[index].look].push_back(index);
     std::vector<bool> matched(now.size());
+    // Most frames begin with the steps of the last one, which match each other in turn.
     std::size_t next = 0;
-    for (std::size_t index = 0; index < now.size(); ++index) {
-        const auto found = places.find(now[index].look);
-        if (found == places.end())
+    for (; next < before.size() && next < now.size() && before[next].look == now[next].look; ++next)
+        matched[next] = beforeMatched[next] = true;
+
+    // The looks of the rest, with their places, sorted; kept from frame to frame so that a frame allocates nothing.
+    thread_local std::vector<std::pair<std::uint64_t, std::size_t>> places;
+    places.clear();
+    for (std::size_t index = next; index < before.size(); ++index)
+        places.emplace_back(before[index].look, index);
+    std::ranges::sort(places);
+    for (std::size_t index = next; index < now.size(); ++index) {
+        const auto place = std::ranges::lower_bound(places, std::pair{now[index].look, next});
+        if (place == places.end() || place->first != now[index].look)
             continue;
-        const auto place = std::ranges::lower_bound(found->second, next);
-        if (place == found->second.end())
-            continue;
-        matched[index] = beforeMatched[*place] = true;
-        next = *place + 1;
+        matched[index] = beforeMatched[place->second] = true;
+        next = place->second + 1;
     }
     return matched;
 }
