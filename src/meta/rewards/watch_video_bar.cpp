@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace pennaro {
 
 void TierBar::ShowVideos(float watched, int tierSize)
@@ -21,6 +23,8 @@ void WatchVideoBar::OnShown()
 void WatchVideoBar::VideoBar()
 {
     const LadderPosition position = CurrentLadderPosition();
+    if (std::exchange(shown, position) == position)
+        return;
     ShowVideos(static_cast<float>(position.currentAmount), position.currentAmountPrize);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/widgets/text.h"
+#include "meta/rewards/video_ladder.h"
 #include "shell/widgets/progress_bar.h"
+
+#include <optional>
 
 namespace pennaro {
 
@@ -26,8 +29,11 @@ public:
 
 protected:
     void OnShown() override;
-    /// The store counts videos too, above a screen that stays shown. An unchanged bar causes no redraw.
+    /// The store counts videos too, above a screen that stays shown. An unchanged bar is not written again.
     void OnFrame(float /*seconds*/) override { VideoBar(); }
+
+private:
+    std::optional<LadderPosition> shown;
 };
 
 } // namespace pennaro
