@@ -24,6 +24,13 @@ void PrintTour(FrameLog& tour, const FrameCost& worst, const FrameCost& worstOnT
     Print({"whole frame, the worst (wall clock, with disk waits)", "ms", 20, worstOnTheWall.wholeOnTheWall.count()});
 }
 
+/// Within a multiple of its floor's share of a core.
+void PrintBesideFloor(std::string_view screen, const BesideFloor& costs, double mostTimes)
+{
+    Print({fmt::format("{}, {:.2f}x its floor (goal {}x)", screen, costs.game / costs.floor, mostTimes), "%",
+           mostTimes * costs.floor, costs.game, costs.floor});
+}
+
 FrameCost WorstOf(FrameLog& one, FrameLog& other, FrameLog::Measure measure)
 {
     return std::ranges::max(one.Worst(measure), other.Worst(measure), {}, measure);
@@ -44,6 +51,9 @@ void MeasureAndPrint()
     const double newPlayer = MeasureNewPlayer(display);
     const MovingCosts wheelInWindow = MeasureTurningWheel(display);
     const double listInWindow = MeasureScrollingList(display);
+    const BesideFloor wheelBeside = TurningWheelBesideFloor(display);
+    const BesideFloor listBeside = ScrollingListBesideFloor(display);
+    const BesideFloor fingerBeside = NewPlayerBesideFloor(display);
 
     fmt::print(kColumns, "\n540x960, software renderer", "goal: under", "measured", "bare window", "");
     Print({"process start to first frame (wall clock)", "ms", bare.firstFrame.count() + 100, game.firstFrame.count(),
@@ -59,11 +69,25 @@ void MeasureAndPrint()
     Print({"... scrolled off the screen at 60/s (thread time)", "%", 12, list.PercentOfACore()});
     Print({"resident memory at the menu", "MB", 60, game.restingMegabytes, bare.restingMegabytes});
     Print({"resident memory after every picture (with the test driver)", "MB", 150, megabytesAfterEveryPicture});
+
+    fmt::print(kColumns, fmt::format("\nA core's use beside each floor, medians of {} runs", kFloorRuns), "goal: under",
+               "measured", "its floor", "");
+    PrintBesideFloor("the wheel turning", wheelBeside, 1.2);
+    PrintBesideFloor("the level list flicked", listBeside, 1.5);
+    PrintBesideFloor("a new player's finger bobbing", fingerBeside, 1.5);
+    Print({"at rest at the level list", "%", 0.02, game.restingPercentOfACore, bare.restingPercentOfACore});
+    // The level list at rest shows no countdown, so nothing of its own should wake it.
+    Print({"... waits that its main thread woke from, a second", "/s", bare.waitsPerSecond + 0.5, game.waitsPerSecond,
+           bare.waitsPerSecond});
     fmt::print(
         "\nThe percentiles are of the {} frames of the tours that were not at rest. The worst frame is also of the\n"
         "{} that show every picture and save the full content; it came {:.1f} s into {}. The time that the test\n"
         "driver's studio takes to answer is left out of each frame: a real studio is another program.\n\n",
         tour.Count(), fullContent.Count(), worst.second, worst.test);
+    fmt::print(
+        "Each floor is a bare SDL program that does only the least work of its screen, run right after the game.\n"
+        "At rest, one wake-up of the game may be more than one wait: for its frame's turn, then for an event or "
+        "timer.\n\n");
 }
 
 } // namespace

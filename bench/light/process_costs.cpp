@@ -10,12 +10,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
+#include <functional>
 #include <thread>
 
 namespace pennaro {
 namespace {
 
 constexpr std::size_t kStarts = 9;
+/// The floors draw from their first frame; this lets their window settle.
+constexpr auto kFloorSettling = 0.5s;
 constexpr auto kRest = 5s;
 /// Long enough for the loader and the fade into the menu.
 constexpr auto kSettling = 6s;
@@ -67,6 +71,38 @@ double PercentOfACoreOver(const ChildProcess& process, Milliseconds span)
     return 100 * ((process.ProcessorTime() - before) / span);
 }
 
+/// Each time the main thread gave up the processor of its own accord: a wait that ended.
+long VoluntarySwitches(const ChildProcess& process)
+{
+    std::ifstream status(fmt::format("/proc/{}/status", process.Id()));
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("voluntary_ctxt_switches:"))
+            return std::stol(line.substr(line.find(':') + 1));
+    throw std::runtime_error("the process that was being measured has ended");
+}
+
+double Median(std::array<double, kFloorRuns> values)
+{
+    std::ranges::nth_element(values, values.begin() + kFloorRuns / 2);
+    return values[kFloorRuns / 2];
+}
+
+BesideFloor InTurns(const std::function<double()>& game, const Command& floor, const VirtualDisplay& display,
+                    Milliseconds span)
+{
+    std::array<double, kFloorRuns> games{};
+    std::array<double, kFloorRuns> floors{};
+    for (std::size_t run = 0; run < kFloorRuns; ++run) {
+        games.at(run) = game();
+        display.WaitUntilDark();
+        const ChildProcess process(floor);
+        display.WaitUntilLit();
+        std::this_thread::sleep_for(kFloorSettling);
+        floors.at(run) = PercentOfACoreOver(process, span);
+    }
+    return {Median(games), Median(floors)};
+}
+
 ProcessCosts Measure(const VirtualDisplay& display, const Command& command)
 {
     std::array<Milliseconds, kStarts> starts{};
@@ -76,9 +112,14 @@ ProcessCosts Measure(const VirtualDisplay& display, const Command& command)
     const ChildProcess process(command);
     display.WaitUntilLit();
     display.WaitUntilStill();
-    const Milliseconds before = process.ProcessorTime();
-    std::this_thread::sleep_for(kRest);
-    return {starts[kStarts / 2], 100 * ((process.ProcessorTime() - before) / kRest), ResidentMegabytes(process.Id())};
+    std::array<double, kFloorRuns> percents{};
+    std::array<double, kFloorRuns> waits{};
+    for (std::size_t run = 0; run < kFloorRuns; ++run) {
+        const long switches = VoluntarySwitches(process);
+        percents.at(run) = PercentOfACoreOver(process, kRest);
+        waits.at(run) = static_cast<double>(VoluntarySwitches(process) - switches) / (kRest / 1s);
+    }
+    return {starts[kStarts / 2], Median(percents), ResidentMegabytes(process.Id()), Median(waits)};
 }
 
 } // namespace
@@ -142,6 +183,31 @@ double MeasureScrollingList(const VirtualDisplay& display)
     const ChildProcess mouse({"sh", "-c", "xdotool " + flicks});
     std::this_thread::sleep_for(0.2s);
     return PercentOfACoreOver(process, kRest);
+}
+
+BesideFloor NewPlayerBesideFloor(const VirtualDisplay& display)
+{
+    return InTurns([&] { return MeasureNewPlayer(display); }, {BARE_SCREEN_PROGRAM, "finger"}, display, kRest);
+}
+
+BesideFloor TurningWheelBesideFloor(const VirtualDisplay& display)
+{
+    return InTurns([&] { return MeasureTurningWheel(display).percentOfACore; }, {BARE_SCREEN_PROGRAM, "wheel"}, display,
+                   kTurning);
+}
+
+BesideFloor ScrollingListBesideFloor(const VirtualDisplay& display)
+{
+    Player player;
+    player.Launch();
+    // In the window's pixels, from the top left corner, as the floor takes them.
+    const Rect list = TheEngine().Display().CanvasToScreen().Apply(player.Find("list").CanvasBounds());
+    const float top = player.screenSize.y - list.max.y;
+    player.Quit();
+    Command floor{BARE_SCREEN_PROGRAM, "list"};
+    for (const float value : {list.min.x, top, list.Size().x, list.Size().y})
+        floor.push_back(std::to_string(std::lround(value)));
+    return InTurns([&] { return MeasureScrollingList(display); }, floor, display, kRest);
 }
 
 } // namespace pennaro
