@@ -109,7 +109,7 @@ void Engine::Settle()
     do {
         Life().RunFirstShows();
         if (std::exchange(needsLayout, false))
-            ArrangeTree(Canvas());
+            ArrangeMarked(Canvas());
     } while (Life().HasFirstShowsDue());
 }
 
@@ -159,6 +159,11 @@ float Engine::SecondsUntilNextFrame() const
     if (Scenes().IsLoading() || IsWorkOffTheMainThread())
         return 0;
     return static_cast<float>(std::max(0.0, std::min(wakeTime, Tasks().NextDeadline(time)) - time));
+}
+
+void Engine::MarkChanged()
+{
+    Canvas().MarkChanged();
 }
 
 void Engine::WakeWithin(float seconds)

@@ -54,7 +54,10 @@ public:
     float SecondsUntilNextFrame() const;
     /// Asks for a frame no later than this, in game time. It holds for one frame.
     void WakeWithin(float seconds);
-    void MarkChanged() { needsLayout = needsRedraw = true; }
+    /// Lays out the whole scene again, and redraws it.
+    void MarkChanged();
+    /// For a node that has marked where the layout changed.
+    void MarkLayoutAndRedraw() { needsLayout = needsRedraw = true; }
     /// Runs the first shows that are due and brings the layout up to date.
     void Settle();
 

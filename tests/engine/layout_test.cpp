@@ -1,3 +1,4 @@
+#include "engine/markup/component_types.h"
 #include "engine/widgets/recycling_list.h"
 #include "support/blank_painter.h"
 #include "support/stage.h"
@@ -48,6 +49,46 @@ TEST(Layouts, AnUnchangedScreenIsNotDrawnAgain)
 
     row.SetOpacity(0.5f);
     EXPECT_TRUE(stage.engine.NeedsRedraw());
+}
+
+/// Counts the times it is asked to lay out its node.
+class Counted : public Component {
+public:
+    using Component::Component;
+
+    void Arrange() override { ++arranged; }
+
+    int arranged = 0;
+};
+
+TEST(Layouts, ArrangeOnlyWhatChangedWithWhatHoldsItAndWhatItHolds)
+{
+    ComponentTypes::Add<Counted>("Counted");
+    Stage stage;
+    Node& outer = stage.Build(
+        R"(<Counted name="outer"><Counted name="left"><Counted name="inner"/></Counted><Counted name="right"/></Counted>)");
+    std::vector<Counted*> parts{outer.Get<Counted>()};
+    for (const char* name : {"left", "inner", "right"})
+        parts.push_back(outer.Find(name)->Get<Counted>());
+    const auto counts = [&parts] {
+        std::vector<int> arranged;
+        for (Counted* part : parts)
+            arranged.push_back(std::exchange(part->arranged, 0));
+        return arranged;
+    };
+    counts();
+
+    outer.Find("left")->SetSize({30, 40});
+    stage.Frame();
+    EXPECT_THAT(counts(), ElementsAre(1, 1, 1, 0));
+    outer.Find("inner")->SetOpacity(0.5f);
+    stage.Frame();
+    EXPECT_THAT(counts(), ElementsAre(1, 1, 1, 0));
+    stage.Frame();
+    EXPECT_THAT(counts(), ElementsAre(0, 0, 0, 0));
+    stage.engine.MarkChanged();
+    stage.Frame();
+    EXPECT_THAT(counts(), ElementsAre(1, 1, 1, 1));
 }
 
 TEST(RecyclingList, FillsOnlyTheRowsThatComeIntoView)

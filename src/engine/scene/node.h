@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pennaro {
@@ -124,8 +125,15 @@ public:
     bool BlocksTaps() const { return blocksTaps; }
     void SetBlocksTaps(bool blocks) { blocksTaps = blocks; }
 
-    /// Asks for a new layout and a redraw, if the node is shown.
+    /// Asks for a new layout of it and what is above and below it, and a redraw, if the node is shown.
     void MarkChanged() const;
+    /// Whether the node itself, or something below it, has changed since the last layout.
+    struct LayoutMarks {
+        bool itself = false;
+        bool below = false;
+    };
+    /// Forgets them, for the layout that follows them.
+    LayoutMarks TakeLayoutMarks() const { return std::exchange(layoutMarks, {}); }
     /// Sets a property that shows on the screen.
     template <class T>
     void Change(T& property, const T& value) const
@@ -163,6 +171,7 @@ private:
     std::optional<int> sortOrder;
     bool clipsChildren = false;
     bool blocksTaps = false;
+    mutable LayoutMarks layoutMarks;
 };
 
 } // namespace pennaro

@@ -22,6 +22,7 @@ std::unique_ptr<Node> Node::MakeRoot()
 {
     auto root = std::make_unique<Node>("canvas");
     root->active = root->shown = true;
+    root->layoutMarks.itself = true;
     return root;
 }
 
@@ -179,8 +180,12 @@ Component& Node::Attach(std::unique_ptr<Component> component)
 
 void Node::MarkChanged() const
 {
-    if (shown)
-        TheEngine().MarkChanged();
+    if (!shown)
+        return;
+    layoutMarks.itself = true;
+    for (const Node* above = parent; above; above = above->parent)
+        above->layoutMarks.below = true;
+    TheEngine().MarkLayoutAndRedraw();
 }
 
 } // namespace pennaro

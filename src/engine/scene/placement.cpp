@@ -39,6 +39,19 @@ void SortByOrder(std::vector<Placement>& placements)
         std::ranges::stable_sort(placements, {}, &Placement::sortOrder);
 }
 
+void ArrangeWithin(Node& node, bool isWithinMarked)
+{
+    const Node::LayoutMarks marks = node.TakeLayoutMarks();
+    const bool isWhole = isWithinMarked || marks.itself;
+    if (!isWhole && !marks.below)
+        return;
+    for (int index = 0; index < node.ChildCount(); ++index)
+        if (node.Child(index).IsActive())
+            ArrangeWithin(node.Child(index), isWhole);
+    for (const auto& component : node.Components())
+        component->Arrange();
+}
+
 } // namespace
 
 std::vector<Placement> PlaceShownNodes(Node& root, PlacementUse use)
@@ -66,6 +79,11 @@ std::vector<Placement> PlaceShownChildren(Node& root, PlacementUse use)
             walk.Place(root.Child(index), origin);
     SortByOrder(placements);
     return placements;
+}
+
+void ArrangeMarked(Node& root)
+{
+    ArrangeWithin(root, false);
 }
 
 void ArrangeTree(Node& node)

@@ -36,5 +36,7 @@ std::vector<Placement> PlaceShownChildren(Node& root, PlacementUse use);
 
 /// Lets the shown components of a subtree lay themselves out, the innermost first.
 void ArrangeTree(Node& node);
+/// The same, but only within the nodes marked as changed and above them: the rest depends on nothing that changed.
+void ArrangeMarked(Node& root);
 
 } // namespace pennaro
