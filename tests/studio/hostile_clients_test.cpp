@@ -1,6 +1,9 @@
 #include "platform/studio_fields.h"
 #include "support/fakes/fake_clock.h"
 #include "support/loopback_studio.h"
+#include "support/temporary_folder.h"
+
+#include <SQLiteCpp/Database.h>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -11,6 +14,8 @@ namespace {
 
 using nlohmann::json;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr std::size_t kMegabyte = 1'000'000;
 
@@ -32,6 +37,11 @@ json ScorePost(int player, const std::string& stars = "7", const std::string& co
             {"metadata", std::string(StudioFields::kMetadataFieldLength - 1, '"')},
             {"leaderboardId", "all-time"},
             {"id", std::to_string(player)}};
+}
+
+std::string Message(const std::string& text)
+{
+    return json{{"Language", "fr"}, {"Database", "data_worldwide"}, {"Text", text}}.dump();
 }
 
 json ListRequest(int id)
@@ -62,7 +72,9 @@ protected:
     }
 
     FakeClock clock;
-    LoopbackStudio loopback{clock};
+    TemporaryFolder folder;
+    const std::string databaseFile = folder.Path() + "/studio.sqlite";
+    LoopbackStudio loopback{clock, {}, databaseFile};
 };
 
 TEST_F(HostileClients, ABatchOfListsIsCutToThirtyTwoRequestsAndItsAnswerStaysUnderAMegabyte)
@@ -71,7 +83,7 @@ TEST_F(HostileClients, ABatchOfListsIsCutToThirtyTwoRequestsAndItsAnswerStaysUnd
         json posts;
         for (int player = first; player < first + 25; ++player)
             posts.push_back(ScorePost(player));
-        ASSERT_THAT(Batch(posts).dump(), testing::Not(testing::HasSubstr("errorId")));
+        ASSERT_THAT(Batch(posts).dump(), Not(HasSubstr("errorId")));
     }
     json lists;
     for (int id = 0; id < 600; ++id)
@@ -120,9 +132,10 @@ TEST_F(HostileClients, FieldsLongerThanAGameSendsAreRefusedAndNeverListed)
     EXPECT_THAT(ListedIds(), ElementsAre(PlayerId(1)));
 }
 
-TEST_F(HostileClients, ScoresBelowZeroAreRefusedAndNeverListed)
+TEST_F(HostileClients, ScoresBelowZeroOrAboveWhatAnyoneCanEarnAreRefusedAndNeverListed)
 {
-    const std::pair<const char*, const char*> impossible[] = {{"-2147483648", "0"}, {"-1", "0"}, {"7", "-1"}};
+    const std::pair<const char*, const char*> impossible[] = {
+        {"-2147483648", "0"}, {"-1", "0"}, {"7", "-1"}, {"2147483647", "0"}};
     for (const auto& [stars, coins] : impossible)
         EXPECT_TRUE(Batch(json::array({ScorePost(9, stars, coins)})).at(0).contains("errorId"))
             << stars << ' ' << coins;
@@ -137,7 +150,7 @@ TEST_F(HostileClients, FeedbackIsHeldToOneShortMessageForEachOfAFewPlayersAtAnAd
         std::string text;
         for (std::size_t count = 0; count < characters; ++count)
             text += "é";
-        return json{{"Language", "fr"}, {"Database", "data_worldwide"}, {"Text", text}}.dump();
+        return Message(text);
     };
     EXPECT_EQ(Post("documents/WriteToUs/1", message(StudioFields::kFeedbackLength + 1)).status, 400);
 
@@ -145,6 +158,30 @@ TEST_F(HostileClients, FeedbackIsHeldToOneShortMessageForEachOfAFewPlayersAtAnAd
         EXPECT_TRUE(Post(fmt::format("documents/WriteToUs/{}", sentAt), message(250)).Succeeded()) << sentAt;
     EXPECT_EQ(Post("documents/WriteToUs/9999", message(2)).status, 429);
     EXPECT_TRUE(Post("", json{{"requests", json::array({ListRequest(0)})}}.dump()).Succeeded());
+}
+
+TEST_F(HostileClients, AnAddressBringsAHundredNewPlayersAndIsToldWhyTheNextIsRefused)
+{
+    for (int first = 0; first < 100; first += 25) {
+        json posts;
+        for (int player = first; player < first + 25; ++player)
+            posts.push_back(ScorePost(player));
+        ASSERT_THAT(Batch(posts).dump(), Not(HasSubstr("errorId")));
+    }
+
+    EXPECT_EQ(Batch(json::array({ScorePost(100)})).at(0).value("errorId", ""),
+              "too many new players from this address");
+    EXPECT_FALSE(Batch(json::array({ScorePost(7, "8")})).at(0).contains("errorId"));
+}
+
+TEST_F(HostileClients, TwoPlayersMessagesOfTheSameSecondAreBothKept)
+{
+    EXPECT_TRUE(Post("documents/WriteToUs/17", Message("Bravo")).Succeeded());
+    EXPECT_TRUE(Post("documents/WriteToUs/17", Message("Merci")).Succeeded());
+
+    SQLite::Database database(databaseFile);
+    EXPECT_EQ(database.execAndGet("SELECT group_concat(message, ' ') FROM feedback WHERE sent_at = 17").getString(),
+              "Bravo Merci");
 }
 
 } // namespace
