@@ -33,10 +33,11 @@ private:
     void GiveBack(std::unique_ptr<StoreConnection> reader);
 
     std::string file;
-    /// None in memory, where there is no log.
-    std::unique_ptr<Checkpoints> checkpoints;
     std::unique_ptr<StoreConnection> writer;
     GroupCommit writes{*writer};
+    /// None in memory, where there is no log. Stopped before the writer closes: a connection that closes copies the
+    /// log itself, and a copy under way beside it would fail on the lock.
+    std::unique_ptr<Checkpoints> checkpoints;
     std::counting_semaphore<> readersFree;
     std::mutex lending;
     std::vector<std::unique_ptr<StoreConnection>> idleReaders;

@@ -1,6 +1,9 @@
 #include "studio/studio_store.h"
 
+#include "support/log_watch.h"
 #include "support/temporary_folder.h"
+
+#include <fmt/core.h>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,22 @@ TEST(StudioStore, ReadsThatFailLeaveTheirTurnToTheNext)
     bool read = false;
     store.Read([&read](const StoreConnection&) { read = true; });
     EXPECT_TRUE(read);
+}
+
+TEST(StudioStore, ClosesAtOnceAfterALargeWriteWithoutAFailedCopyOfItsLog)
+{
+    const TemporaryFolder folder;
+    const LogWatch log;
+    // Each round writes enough for a copy of the log to be due, and closes while that copy may be under way.
+    for (int round = 0; round < 5; ++round) {
+        StudioStore store(folder.Path() + "/studio.sqlite");
+        store.Write([round](StoreConnection& writer) {
+            for (int player = 0; player < 5000; ++player)
+                writer.Keep(19, "all-time",
+                            {.userId = fmt::format("{:04}-{:027}", round, player), .stars = player, .metadata = "{}"});
+        });
+    }
+    EXPECT_FALSE(log.Contains("could not copy its log"));
 }
 
 } // namespace
