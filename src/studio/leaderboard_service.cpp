@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <utility>
@@ -79,12 +80,16 @@ json VerdictOnId(const std::string& heldId, const std::string& currentId)
     return {{"message", heldId == currentId ? "ok" : "wrong leaderboard id"}, {"leaderboardId", currentId}};
 }
 
-json RowOf(const Score& score)
+std::string Quoted(const std::string& text)
 {
-    return {{"userId", score.userId},
-            {"amount", std::to_string(score.stars)},
-            {"country", score.country},
-            {"metadata", score.metadata}};
+    return json(text).dump();
+}
+
+/// With its keys in the order in which a tree of JSON writes them, as every other answer is written.
+void WriteRow(std::string& text, const Score& score)
+{
+    fmt::format_to(std::back_inserter(text), R"({{"amount":"{}","country":{},"metadata":{},"userId":{}}})", score.stars,
+                   Quoted(score.country), Quoted(score.metadata), Quoted(score.userId));
 }
 
 bool IsUpdate(const json& request)
@@ -154,7 +159,7 @@ std::string LeaderboardService::AnswerBatch(const json& requests)
     bool hasOthers = false;
     for (std::size_t index = 0; index < served; ++index) {
         if (IsUpdate(requests[index]))
-            answers[index] = Answer(requests[index], [&] { return Update(requests[index], index, scores); }).dump();
+            answers[index] = Answer(requests[index], [&] { return Update(requests[index], index, scores).dump(); });
         else
             hasOthers = true;
     }
@@ -173,8 +178,8 @@ std::string LeaderboardService::AnswerBatch(const json& requests)
     const auto answerAll = [&](const StoreConnection* reader) {
         for (std::size_t index = 0; index < served; ++index)
             array.Add(IsUpdate(requests[index]) ? answers[index] : Answer(requests[index], [&] {
-                                                                       return Serve(requests[index], *reader);
-                                                                   }).dump());
+                return Serve(requests[index], *reader);
+            }));
     };
     if (hasOthers)
         store.Read([&](const StoreConnection& reader) { answerAll(&reader); });
@@ -183,19 +188,20 @@ std::string LeaderboardService::AnswerBatch(const json& requests)
     return std::move(array).Text();
 }
 
-json LeaderboardService::Answer(const json& request, const std::function<json()>& serve)
+std::string LeaderboardService::Answer(const json& request, const std::function<std::string()>& serve)
 {
-    json answer;
+    json refusal;
     try {
-        answer.emplace("id", ReadText(request, "id", kLongestRequestId));
-        answer.emplace("data", serve());
+        refusal.emplace("id", ReadText(request, "id", kLongestRequestId));
+        const std::string data = serve();
+        return fmt::format(R"({{"data":{},"id":{}}})", data, refusal["id"].dump());
     } catch (const BadRequest& mistake) {
-        answer["errorId"] = mistake.what();
+        refusal["errorId"] = mistake.what();
     }
-    return answer;
+    return refusal.dump();
 }
 
-json LeaderboardService::Serve(const json& request, const StoreConnection& scores) const
+std::string LeaderboardService::Serve(const json& request, const StoreConnection& scores) const
 {
     const std::string requestType = ReadText(request, "requestType");
     if (requestType == "getLeaderboardQuiz")
@@ -203,7 +209,7 @@ json LeaderboardService::Serve(const json& request, const StoreConnection& score
     if (requestType == "getLocalLeaderboardQuiz")
         return List(request, ReadCountry(request), scores);
     if (requestType == "getLeaderboardIdService")
-        return VerdictOnId(ReadText(request, "leaderboardId"), CurrentPeriodId(request));
+        return VerdictOnId(ReadText(request, "leaderboardId"), CurrentPeriodId(request)).dump();
     throw BadRequest("requestType is unknown");
 }
 
@@ -248,8 +254,8 @@ int LeaderboardService::MostStars(int type) const
         std::min<std::int64_t>(*mostQuestions + days * kChampionStarsPerDay, std::numeric_limits<int>::max()));
 }
 
-json LeaderboardService::List(const json& request, std::optional<std::string> country,
-                              const StoreConnection& scores) const
+std::string LeaderboardService::List(const json& request, std::optional<std::string> country,
+                                     const StoreConnection& scores) const
 {
     const Ranking ranking{CurrentPeriodId(request), std::move(country)};
     const std::string userId = ReadUserId(request);
@@ -258,10 +264,14 @@ json LeaderboardService::List(const json& request, std::optional<std::string> co
     const auto row = std::ranges::find(best, userId, &Score::userId);
     const int place =
         row != best.end() ? static_cast<int>(row - best.begin()) : scores.PlaceOf(userId, ranking).value_or(kNoPlace);
-    json rows = json::array();
-    for (const Score& score : best)
-        rows.push_back(RowOf(score));
-    return {{"result", std::move(rows)}, {"userResult", std::to_string(place)}};
+    // Written straight out: a tree of the rows took several times as long as reading them, and as much memory again.
+    std::string text = R"({"result":[)";
+    for (const Score& score : best) {
+        if (&score != best.data())
+            text += ',';
+        WriteRow(text, score);
+    }
+    return fmt::format(R"({}],"userResult":"{}"}})", text, place);
 }
 
 std::string LeaderboardService::CurrentPeriodId(const json& request) const

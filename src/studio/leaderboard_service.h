@@ -53,19 +53,19 @@ private:
         Score score;
     };
 
-    /// The request's "id" with the "data" that `serve` gives, or with "errorId" for a bad request, which changes
-    /// nothing.
-    static nlohmann::json Answer(const nlohmann::json& request, const std::function<nlohmann::json()>& serve);
-    /// Any request but a score.
-    nlohmann::json Serve(const nlohmann::json& request, const StoreConnection& scores) const;
+    /// As JSON text: the request's "id" with the "data" that `serve` writes, or with "errorId" for a bad request,
+    /// which changes nothing.
+    static std::string Answer(const nlohmann::json& request, const std::function<std::string()>& serve);
+    /// Any request but a score, as JSON text.
+    std::string Serve(const nlohmann::json& request, const StoreConnection& scores) const;
     /// Adds the score to those to keep when it belongs to the current period.
     nlohmann::json Update(const nlohmann::json& request, std::size_t index, std::vector<ScoreToKeep>& scores) const;
     /// Counts a player whom the store does not know yet against the sender's hour.
     bool Admits(StoreConnection& writer, const std::string& userId) const;
     /// The most stars that anyone can hold in a period of the type.
     int MostStars(int type) const;
-    nlohmann::json List(const nlohmann::json& request, std::optional<std::string> country,
-                        const StoreConnection& scores) const;
+    std::string List(const nlohmann::json& request, std::optional<std::string> country,
+                     const StoreConnection& scores) const;
     std::string CurrentPeriodId(const nlohmann::json& request) const;
 
     StudioStore& store;

@@ -110,6 +110,18 @@ TEST_F(StudioLeaderboards, APlayerAloneSeesTheirLatestScoreAlsoAfterARestart)
     EXPECT_THAT(Users(Global("ana", kMonth)), IsEmpty());
 }
 
+TEST_F(StudioLeaderboards, NamesThatJsonMustEscapeComeBackAsTheyWereSent)
+{
+    json post = ScorePost("ana \"the\" \\ first", 5);
+    post["metadata"] = R"({"user_name":"Zoë \"Q\"\nשלום","is_vip":"True"})";
+    Ask(post);
+
+    const json rows = Global("ana").at("result");
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows.at(0).at("userId"), post.at("userId"));
+    EXPECT_EQ(rows.at(0).at("metadata"), post.at("metadata"));
+}
+
 TEST_F(StudioLeaderboards, RanksByStarsThenCoinsAndEveryPlaceIsThatOfItsRow)
 {
     Send({ScorePost("ana", 9, 500), ScorePost("ben", 10, 20, "FR"), ScorePost("cy", 10, 100), ScorePost("di", 9, 500)});
