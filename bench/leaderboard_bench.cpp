@@ -1,4 +1,5 @@
 #include "platform/desktop/system_clock.h"
+#include "studio/large_answers.h"
 #include "studio/studio.h"
 
 #include <benchmark/benchmark.h>
@@ -175,6 +176,8 @@ void LeaderboardListBatches(benchmark::State& state)
     constexpr int kClients = 64;
     constexpr int kBatchesPerClient = 8;
     state.SetLabel("goal: under 100 MB more");
+    // As the studio's program does.
+    GiveBackLargeAnswers();
     CrowdedStudio& studio = TheCrowdedStudio(kHundredThousand);
     std::vector<std::string> lists;
     for (int list = 0; list < kPostsPerBatch; ++list)

@@ -2,6 +2,7 @@
 
 #include "engine/resources/asset_files.h"
 #include "platform/desktop/system_clock.h"
+#include "studio/large_answers.h"
 #include "studio/studio.h"
 #include "studio/studio_server.h"
 #include "studio/studio_store.h"
@@ -425,6 +426,8 @@ void WithPlayers(const std::string& file, int players, const std::function<void(
 
 void StudioAgainstItsGoals(benchmark::State& state)
 {
+    // As the studio's program does.
+    GiveBackLargeAnswers();
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     files.rlim_cur = files.rlim_max;
