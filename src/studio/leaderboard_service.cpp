@@ -259,19 +259,28 @@ std::string LeaderboardService::List(const json& request, std::optional<std::str
 {
     const Ranking ranking{CurrentPeriodId(request), std::move(country)};
     const std::string userId = ReadUserId(request);
-    const std::vector<Score> best = scores.Best(ranking, kListLength);
+    const BestList& best = BestOf(ranking, scores);
     // In the list, where players of the same stars and coins follow their ids, a place is always its row's.
-    const auto row = std::ranges::find(best, userId, &Score::userId);
-    const int place =
-        row != best.end() ? static_cast<int>(row - best.begin()) : scores.PlaceOf(userId, ranking).value_or(kNoPlace);
+    const auto row = std::ranges::find(best.scores, userId, &Score::userId);
+    const int place = row != best.scores.end() ? static_cast<int>(row - best.scores.begin())
+                                               : scores.PlaceOf(userId, ranking).value_or(kNoPlace);
+    return fmt::format(R"({{"result":[{}],"userResult":"{}"}})", best.rows, place);
+}
+
+const LeaderboardService::BestList& LeaderboardService::BestOf(const Ranking& ranking,
+                                                               const StoreConnection& scores) const
+{
+    auto [list, isNew] = bestLists.try_emplace({ranking.periodId, ranking.country});
+    if (!isNew)
+        return list->second;
+    list->second.scores = scores.Best(ranking, kListLength);
     // Written straight out: a tree of the rows took several times as long as reading them, and as much memory again.
-    std::string text = R"({"result":[)";
-    for (const Score& score : best) {
-        if (&score != best.data())
-            text += ',';
-        WriteRow(text, score);
+    for (const Score& score : list->second.scores) {
+        if (!list->second.rows.empty())
+            list->second.rows += ',';
+        WriteRow(list->second.rows, score);
     }
-    return fmt::format(R"({}],"userResult":"{}"}})", text, place);
+    return list->second;
 }
 
 std::string LeaderboardService::CurrentPeriodId(const json& request) const

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,12 @@ public:
     std::string AnswerBatch(const nlohmann::json& requests);
 
 private:
+    /// A ranking's best players, and their rows as JSON text.
+    struct BestList {
+        std::vector<Score> scores;
+        std::string rows;
+    };
+
     struct ScoreToKeep {
         std::size_t index = 0;
         int type = 0;
@@ -66,12 +73,15 @@ private:
     int MostStars(int type) const;
     std::string List(const nlohmann::json& request, std::optional<std::string> country,
                      const StoreConnection& scores) const;
+    /// Read once for all the lists of the batch that show it: they see the store as of the same moment.
+    const BestList& BestOf(const Ranking& ranking, const StoreConnection& scores) const;
     std::string CurrentPeriodId(const nlohmann::json& request) const;
 
     StudioStore& store;
     std::int64_t unixSeconds;
     std::string sender;
     std::optional<int> mostQuestions;
+    mutable std::map<std::pair<std::string, std::optional<std::string>>, BestList> bestLists;
 };
 
 } // namespace pennaro

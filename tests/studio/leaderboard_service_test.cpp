@@ -136,6 +136,28 @@ TEST_F(StudioLeaderboards, RanksByStarsThenCoinsAndEveryPlaceIsThatOfItsRow)
     EXPECT_EQ(Local("ben", "PE")["userResult"], "-1");
 }
 
+TEST_F(StudioLeaderboards, TheListsOfOneBatchEachPlaceTheirOwnPlayerInTheirOwnRanking)
+{
+    Send({ScorePost("ana", 9), ScorePost("ben", 10, 0, "FR"), ScorePost("cy", 8)});
+    json lists = json::array();
+    for (const char* user : {"ana", "ben", "cy"})
+        lists.push_back({{"requestType", "getLeaderboardQuiz"}, {"type", kWeek}, {"userId", user}, {"id", user}});
+    lists.push_back({{"requestType", "getLocalLeaderboardQuiz"},
+                     {"type", kWeek},
+                     {"userId", "cy"},
+                     {"country", "PE"},
+                     {"id", "local"}});
+
+    const json answers = Send(lists);
+    ASSERT_EQ(answers.size(), 4U);
+    std::vector<std::string> places;
+    for (const json& answer : answers)
+        places.push_back(answer.at("data").at("userResult"));
+    EXPECT_THAT(places, ElementsAre("1", "0", "2", "1"));
+    EXPECT_THAT(Users(answers.at(2).at("data")), ElementsAre("ben", "ana", "cy"));
+    EXPECT_THAT(Users(answers.at(3).at("data")), ElementsAre("ana", "cy"));
+}
+
 TEST_F(StudioLeaderboards, ListsTheBestHundredAndPlacesTheRest)
 {
     for (int stars = 0; stars < 130; ++stars)
