@@ -1,3 +1,5 @@
+#include "resident_memory.h"
+
 #include "platform/desktop/system_clock.h"
 #include "studio/large_answers.h"
 #include "studio/studio.h"
@@ -10,7 +12,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <thread>
 #include <utility>
@@ -160,15 +161,6 @@ void LeaderboardMixedBatch(benchmark::State& state)
     }
 }
 BENCHMARK(LeaderboardMixedBatch)->Unit(benchmark::kMillisecond);
-
-double ResidentMegabytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
-}
 
 /// Sixty-four clients at once, each sending batches of 32 lists: how much more memory the studio held meanwhile.
 void LeaderboardListBatches(benchmark::State& state)

@@ -1,4 +1,5 @@
 #include "figure.h"
+#include "resident_memory.h"
 
 #include "engine/resources/asset_files.h"
 #include "platform/desktop/system_clock.h"
@@ -27,7 +28,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -123,15 +123,6 @@ HttpResponse Ask(Studio& studio, const std::string& body, const std::string& sen
 {
     return studio.Answer({.url = std::string(kStudioAddress), .method = HttpRequest::Method::post, .body = body},
                          sender);
-}
-
-double ResidentMegabytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
 /// The most that resident memory grows above where it was while the work runs.

@@ -1,11 +1,8 @@
 #include "child_process.h"
 
-#include <fmt/core.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fstream>
 
 namespace pennaro {
 
@@ -30,16 +27,6 @@ Milliseconds ChildProcess::ProcessorTime() const
     clockid_t clock{};
     clock_getcpuclockid(id, &clock);
     return TimeOn(clock);
-}
-
-double ResidentMegabytes(pid_t process)
-{
-    long allPages = 0;
-    long residentPages = 0;
-    std::ifstream(fmt::format("/proc/{}/statm", process)) >> allPages >> residentPages;
-    if (residentPages == 0)
-        throw std::runtime_error("the process that was being measured has ended");
-    return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
 } // namespace pennaro

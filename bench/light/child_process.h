@@ -23,6 +23,4 @@ private:
     pid_t id = 0;
 };
 
-double ResidentMegabytes(pid_t process);
-
 } // namespace pennaro

@@ -1,6 +1,7 @@
 #include "figure.h"
 #include "frame_log.h"
 #include "process_costs.h"
+#include "resident_memory.h"
 
 #include "engine/core/log.h"
 
@@ -40,7 +41,7 @@ void MeasureAndPrint()
 {
     // First, so that nothing else has left its memory in this process.
     FrameLog fullContent("FullContent.*");
-    const double megabytesAfterEveryPicture = ResidentMegabytes(getpid());
+    const double megabytesAfterEveryPicture = ResidentMegabytes();
     FrameLog tour("Tour.*");
     const FrameCost worst = WorstOf(tour, fullContent, &FrameCost::whole);
     const FrameLog wheel("Animation.TurningWheel");

@@ -1,4 +1,5 @@
 #include "process_costs.h"
+#include "resident_memory.h"
 
 #include "engine/engine.h"
 #include "engine/scene/screen.h"
