@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace pennaro {
 namespace {
 
@@ -54,16 +57,38 @@ void ControllerRumble::Play(HapticPreset preset)
 {
     if (!Prepare())
         return;
+    // Finds the controllers plugged in since the last look.
+    SDL_GameControllerUpdate();
     const Rumble rumble = RumbleOf(preset);
     for (int device = 0; device < SDL_NumJoysticks(); ++device)
         if (SDL_GameController* controller = Controller(device))
-            SDL_GameControllerRumble(controller, rumble.heavyMotor, rumble.lightMotor, rumble.milliseconds);
+            if (SDL_GameControllerRumble(controller, rumble.heavyMotor, rumble.lightMotor, rumble.milliseconds) == 0)
+                quietAt = std::max(quietAt, SDL_GetTicks64() + rumble.milliseconds);
+}
+
+void ControllerRumble::Poll()
+{
+    if (quietAt == 0 || SDL_GetTicks64() < quietAt)
+        return;
+    // The update is what stops a rumble whose time is up.
+    SDL_GameControllerUpdate();
+    quietAt = 0;
+}
+
+float ControllerRumble::SecondsUntilQuiet() const
+{
+    if (quietAt == 0)
+        return std::numeric_limits<float>::infinity();
+    return static_cast<float>(quietAt - std::min(quietAt, SDL_GetTicks64())) / 1000;
 }
 
 bool ControllerRumble::Prepare()
 {
-    if (enabled && controllers == Controllers::notLookedFor)
+    if (enabled && controllers == Controllers::notLookedFor) {
+        // SDL would otherwise wake the resting loop every three seconds to look for new controllers; Play looks itself.
+        SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
         controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0 ? Controllers::ready : Controllers::unavailable;
+    }
     return enabled && controllers == Controllers::ready;
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/haptics.h"
 
+#include <cstdint>
+
 namespace pennaro {
 
 /// Haptics on every game controller that is plugged in.
@@ -14,6 +16,10 @@ public:
 
     void SetEnabled(bool isEnabled) override;
     void Play(HapticPreset preset) override;
+    /// Stops a rumble whose time is up.
+    void Poll();
+    /// Until Poll has a rumble to stop; infinite while none plays.
+    float SecondsUntilQuiet() const;
 
 private:
     enum class Controllers { notLookedFor, ready, unavailable };
@@ -23,6 +29,8 @@ private:
 
     bool enabled = true;
     Controllers controllers = Controllers::notLookedFor;
+    /// In SDL's milliseconds, when the last rumble ends; 0 while none plays.
+    std::uint64_t quietAt = 0;
 };
 
 } // namespace pennaro

@@ -2,6 +2,8 @@
 
 #include "platform/desktop/machine_info.h"
 
+#include <algorithm>
+
 namespace pennaro {
 
 DesktopPlatform::DesktopPlatform(DesktopOptions options)
@@ -18,6 +20,7 @@ void DesktopPlatform::Poll(float realSeconds)
     http.Poll();
     files.Poll();
     launcher.Poll();
+    haptics.Poll();
     notifications.Poll();
     push.Poll(realSeconds);
     overlays.Poll(realSeconds);
@@ -31,7 +34,7 @@ bool DesktopPlatform::IsBusy() const
 float DesktopPlatform::SecondsUntilDue() const
 {
     // The inbox wakes the loop itself when there is something to look at.
-    return notifications.SecondsUntilNextDelivery();
+    return std::min(notifications.SecondsUntilNextDelivery(), haptics.SecondsUntilQuiet());
 }
 
 } // namespace pennaro
