@@ -2,7 +2,10 @@
 // only the rectangle that changed, until it is closed.
 //
 //     bare-screen wheel                  one 540 px disc, turned with the nearest pixel
-//     bare-screen list X Y WIDTH HEIGHT  a column of opaque tiles, scrolled within that part of the window
+//     bare-screen list X Y WIDTH HEIGHT OFFSETS
+//                                        a column of opaque tiles, scrolled within that part of the window from the
+//                                        first press of a mouse button on, by the offset of each frame in the file
+//                                        OFFSETS, one a line in pixels, and drawn only on a frame that moves it
 //     bare-screen finger                 one 100 px sprite, bobbing
 
 #include <SDL.h>
@@ -11,6 +14,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -52,13 +56,15 @@ SDL_Rect Union(const SDL_Rect& one, const SDL_Rect& other)
 /// Draws frame number `frame` and gives the rectangle that it changed.
 class Screen {
 public:
-    Screen(SDL_Renderer* renderer, std::string_view kind, SDL_Rect area) : renderer(renderer), kind(kind), area(area)
+    Screen(SDL_Renderer* renderer, std::string_view kind, SDL_Rect area, std::vector<int> offsets)
+        : renderer(renderer), kind(kind), area(area), offsets(std::move(offsets))
     {
         texture = kind == "list" ? NewTexture(renderer, area.w, kTile, false)
                                  : NewTexture(renderer, kind == "wheel" ? kWheel : kFinger,
                                               kind == "wheel" ? kWheel : kFinger, true);
     }
 
+    /// Empty when nothing changed.
     SDL_Rect Draw(int frame)
     {
         if (kind == "list")
@@ -72,12 +78,26 @@ public:
         return changed;
     }
 
+    /// Starts the list's motion at this frame, if it has not started yet.
+    void StartMoving(int frame)
+    {
+        if (firstMoving < 0)
+            firstMoving = frame;
+    }
+
 private:
     SDL_Rect Scroll(int frame)
     {
+        if (firstMoving < 0 || offsets.empty())
+            return {};
+        const auto motion = static_cast<std::size_t>(frame - firstMoving);
+        const int offset = offsets[std::min(motion, offsets.size() - 1)];
+        if (offset == std::exchange(shownOffset, offset))
+            return {};
         SDL_RenderSetClipRect(renderer, &area);
-        const int offset = (frame * 12) % kTile;
-        for (int top = area.y - offset; top < area.y + area.h; top += kTile) {
+        // The tiles are all alike, so only the offset within one matters.
+        const int within = (offset % kTile + kTile) % kTile;
+        for (int top = area.y - within; top < area.y + area.h; top += kTile) {
             const SDL_Rect tile{area.x, top, area.w, kTile};
             SDL_RenderCopy(renderer, texture, nullptr, &tile);
         }
@@ -96,14 +116,30 @@ private:
     SDL_Rect area;
     SDL_Texture* texture = nullptr;
     SDL_Rect shown{};
+    std::vector<int> offsets;
+    int firstMoving = -1;
+    int shownOffset = 0;
 };
 
-bool IsClosed()
+/// Also starts the motion at the first press of a mouse button.
+bool IsClosed(Screen& screen, int frame)
 {
-    for (SDL_Event event; SDL_PollEvent(&event);)
+    for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT)
             return true;
+        if (event.type == SDL_MOUSEBUTTONDOWN)
+            screen.StartMoving(frame);
+    }
     return false;
+}
+
+std::vector<int> OffsetsIn(const char* path)
+{
+    std::vector<int> offsets;
+    std::ifstream file(path);
+    for (int offset = 0; file >> offset;)
+        offsets.push_back(offset);
+    return offsets;
 }
 
 } // namespace
@@ -126,12 +162,16 @@ int main(int argumentCount, char** arguments)
     SDL_SetRenderDrawColor(renderer, 240, 240, 250, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
-    Screen screen(renderer, arguments[1], {area[0], area[1], area[2], area[3]});
+    constexpr int kOffsetsArgument = 6;
+    Screen screen(renderer, arguments[1], {area[0], area[1], area[2], area[3]},
+                  argumentCount > kOffsetsArgument ? OffsetsIn(arguments[kOffsetsArgument]) : std::vector<int>{});
     auto next = std::chrono::steady_clock::now();
-    for (int frame = 0; !IsClosed(); ++frame) {
+    for (int frame = 0; !IsClosed(screen, frame); ++frame) {
         const SDL_Rect changed = screen.Draw(frame);
-        SDL_RenderFlush(renderer);
-        SDL_UpdateWindowSurfaceRects(window, &changed, 1);
+        if (!SDL_RectEmpty(&changed)) {
+            SDL_RenderFlush(renderer);
+            SDL_UpdateWindowSurfaceRects(window, &changed, 1);
+        }
         std::this_thread::sleep_until(next += kFrame);
     }
     SDL_Quit();

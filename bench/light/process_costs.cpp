@@ -2,9 +2,12 @@
 #include "resident_memory.h"
 
 #include "engine/engine.h"
+#include "engine/input/input_router.h"
 #include "engine/scene/screen.h"
+#include "engine/widgets/scroll_view.h"
 #include "platform/desktop/system_clock.h"
 #include "support/player.h"
+#include "support/temporary_folder.h"
 
 #include <fmt/core.h>
 
@@ -26,6 +29,12 @@ constexpr auto kRest = 5s;
 constexpr auto kSettling = 6s;
 /// Twice within the five seconds that the wheel turns.
 constexpr auto kTurning = 2s;
+constexpr int kFlicks = 8;
+constexpr int kFlickSteps = 4;
+/// Between the moves of a flick, a frame's time.
+constexpr std::chrono::duration<double> kFlickStep = 0.016s;
+/// After each flick, before the next.
+constexpr std::chrono::duration<double> kGlide = 0.7s;
 
 using Command = std::vector<std::string>;
 
@@ -72,6 +81,64 @@ double PercentOfACoreOver(const ChildProcess& process, Milliseconds span)
     return 100 * ((process.ProcessorTime() - before) / span);
 }
 
+/// Where the pointer is on the `step`th move of flick number `flick`, in the window's pixels down from its top: twice
+/// up the list, then twice back, from the window's middle, where the list is.
+int FlickedY(int flick, int step)
+{
+    constexpr int kMiddle = 480;
+    constexpr int kStep = 60;
+    const int direction = flick % 4 < 2 ? -1 : 1;
+    return kMiddle + direction * kStep * step;
+}
+
+/// Flicks the list with the mouse, each left to glide out, for longer than is measured.
+std::string Flicks()
+{
+    std::string flicks;
+    for (int flick = 0; flick < kFlicks; ++flick) {
+        flicks += fmt::format(" mousemove 270 {} mousedown 1", FlickedY(flick, 0));
+        for (int step = 1; step <= kFlickSteps; ++step)
+            flicks += fmt::format(" mousemove 270 {} sleep {}", FlickedY(flick, step), kFlickStep.count());
+        flicks += fmt::format(" mouseup 1 sleep {}", kGlide.count());
+    }
+    return flicks;
+}
+
+double PercentOfACoreAsFlicked(const ChildProcess& process)
+{
+    const ChildProcess mouse({"sh", "-c", "xdotool " + Flicks()});
+    std::this_thread::sleep_for(0.2s);
+    return PercentOfACoreOver(process, kRest);
+}
+
+/// The list's offset in the window's pixels at each frame of the same flicks, played by the test driver's game: the
+/// motion that its floor follows.
+std::string ListOffsetsAsFlicked(Player& player)
+{
+    player.frameSeconds = 1.0f / 60;
+    const auto& view = *player.Find("list").Get<ScrollView>();
+    const Transform toScreen = TheEngine().Display().CanvasToScreen();
+    const auto inWindow = [&](int y) { return Vec2{270, player.screenSize.y - static_cast<float>(y)}; };
+    const auto glideFrames = static_cast<int>(std::lround(kGlide.count() / player.frameSeconds));
+    std::string offsets;
+    const auto frame = [&] {
+        player.Frame();
+        offsets +=
+            fmt::format("{}\n", std::lround(toScreen.Apply(Vec2{0, view.Offset()}).y - toScreen.Apply(Vec2{}).y));
+    };
+    for (int flick = 0; flick < kFlicks; ++flick) {
+        TheEngine().Input().Post(PointerDown{inWindow(FlickedY(flick, 0))});
+        for (int step = 1; step <= kFlickSteps; ++step) {
+            TheEngine().Input().Post(PointerMoved{inWindow(FlickedY(flick, step))});
+            frame();
+        }
+        TheEngine().Input().Post(PointerUp{inWindow(FlickedY(flick, kFlickSteps))});
+        for (int glide = 0; glide < glideFrames; ++glide)
+            frame();
+    }
+    return offsets;
+}
+
 /// Each time the main thread gave up the processor of its own accord: a wait that ended.
 long VoluntarySwitches(const ChildProcess& process)
 {
@@ -88,8 +155,11 @@ double Median(std::array<double, kFloorRuns> values)
     return values[kFloorRuns / 2];
 }
 
+/// Of a floor that has settled, a core's use in percent.
+using FloorMeasure = std::function<double(const ChildProcess& floor)>;
+
 BesideFloor InTurns(const std::function<double()>& game, const Command& floor, const VirtualDisplay& display,
-                    Milliseconds span)
+                    const FloorMeasure& measure)
 {
     std::array<double, kFloorRuns> games{};
     std::array<double, kFloorRuns> floors{};
@@ -99,7 +169,7 @@ BesideFloor InTurns(const std::function<double()>& game, const Command& floor, c
         const ChildProcess process(floor);
         display.WaitUntilLit();
         std::this_thread::sleep_for(kFloorSettling);
-        floors.at(run) = PercentOfACoreOver(process, span);
+        floors.at(run) = measure(process);
     }
     return {Median(games), Median(floors)};
 }
@@ -172,43 +242,37 @@ double MeasureScrollingList(const VirtualDisplay& display)
     const ChildProcess process(GameAfter(player, [](GameData&, LevelsDataBase&) {}));
     display.WaitUntilLit();
     std::this_thread::sleep_for(kSettling);
-    // Flicks up and down, each left to glide out, for longer than is measured.
-    std::string flicks = "mousemove 270 480";
-    for (int flick = 0; flick < 8; ++flick) {
-        const int direction = flick % 4 < 2 ? -1 : 1;
-        flicks += " mousedown 1";
-        for (int step = 1; step <= 4; ++step)
-            flicks += fmt::format(" mousemove 270 {} sleep 0.016", 480 + direction * 60 * step);
-        flicks += " mouseup 1 sleep 0.7 mousemove 270 480";
-    }
-    const ChildProcess mouse({"sh", "-c", "xdotool " + flicks});
-    std::this_thread::sleep_for(0.2s);
-    return PercentOfACoreOver(process, kRest);
+    return PercentOfACoreAsFlicked(process);
 }
 
 BesideFloor NewPlayerBesideFloor(const VirtualDisplay& display)
 {
-    return InTurns([&] { return MeasureNewPlayer(display); }, {BARE_SCREEN_PROGRAM, "finger"}, display, kRest);
+    return InTurns([&] { return MeasureNewPlayer(display); }, {BARE_SCREEN_PROGRAM, "finger"}, display,
+                   [](const ChildProcess& floor) { return PercentOfACoreOver(floor, kRest); });
 }
 
 BesideFloor TurningWheelBesideFloor(const VirtualDisplay& display)
 {
     return InTurns([&] { return MeasureTurningWheel(display).percentOfACore; }, {BARE_SCREEN_PROGRAM, "wheel"}, display,
-                   kTurning);
+                   [](const ChildProcess& floor) { return PercentOfACoreOver(floor, kTurning); });
 }
 
 BesideFloor ScrollingListBesideFloor(const VirtualDisplay& display)
 {
     Player player;
+    player.content.UseEverything();
     player.Launch();
     // In the window's pixels, from the top left corner, as the floor takes them.
     const Rect list = TheEngine().Display().CanvasToScreen().Apply(player.Find("list").CanvasBounds());
     const float top = player.screenSize.y - list.max.y;
+    const TemporaryFolder folder;
+    folder.Write("offsets", ListOffsetsAsFlicked(player));
     player.Quit();
     Command floor{BARE_SCREEN_PROGRAM, "list"};
     for (const float value : {list.min.x, top, list.Size().x, list.Size().y})
         floor.push_back(std::to_string(std::lround(value)));
-    return InTurns([&] { return MeasureScrollingList(display); }, floor, display, kRest);
+    floor.push_back(folder.Path() + "/offsets");
+    return InTurns([&] { return MeasureScrollingList(display); }, floor, display, PercentOfACoreAsFlicked);
 }
 
 } // namespace pennaro
