@@ -1,9 +1,24 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 namespace pennaro {
+
+/// A number for one value: the standard hash, but for a float, whose standard hash reads its bytes one at a time.
+template <class Value>
+std::uint64_t HashOf(const Value& value)
+{
+    // Both zeros are equal, as the standard hash has them.
+    if constexpr (std::is_same_v<Value, float>)
+        return value == 0 ? 0 : std::bit_cast<std::uint32_t>(value);
+    else if constexpr (std::is_same_v<Value, double>)
+        return value == 0 ? 0 : std::bit_cast<std::uint64_t>(value);
+    else
+        return std::hash<Value>{}(value);
+}
 
 /// One number that stands for these values in this order, for use as a cache key within one run.
 template <class... Values>
@@ -15,7 +30,7 @@ std::uint64_t Fingerprint(const Values&... values)
         return (bits ^ (bits >> 29)) * 0x9E3779B97F4A7C15;
     };
     std::uint64_t print = sizeof...(values);
-    ((print = stir(stir(print) + std::hash<Values>{}(values))), ...);
+    ((print = stir(stir(print) + HashOf(values))), ...);
     return print;
 }
 
