@@ -235,6 +235,48 @@ TEST_F(Drawing, AScrolledListDrawnByItsChangesShowsWhatAWholeRepaintWould)
     }
 }
 
+/// The card behind a row of a list: opaque but for its clear corners, and no two of its pixels alike.
+Picture Card(int width, int height)
+{
+    Picture card{width, height};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool isCorner = (x < 3 || x >= width - 3) && (y < 3 || y >= height - 3);
+            card.pixels.push_back(isCorner ? 0 : 0xFF000000 | (x * 4) << 16 | (y * 7) << 8 | 0x40);
+        }
+    return card;
+}
+
+TEST_F(Drawing, RowsMovedAsPixelsShowWhatAWholeRepaintWould)
+{
+    engine.Display().Resize({64, 80});
+    assets.Write("art/card.png", EncodePng(Card(56, 34)));
+    Build(R"(<Image sprite="art/stripes" size="64 80"/>)");
+    // Each row holds a picture and a translucent fill; the rows are closer than the list moves at once, and a
+    // translucent bar lies over the bottom of the list, as the menu's does.
+    constexpr std::string_view kRow = R"(<Node anchor="top" pivot="0.5 1" size="56 34" at="0 {}">
+                                           <Image sprite="art/card" size="56 34"/>
+                                           <Image sprite="art/quarters" size="8" at="-14 2"/>
+                                           <Fill size="12 5" at="10 -6" color="#FFFFFF 0.5"/></Node>)";
+    std::string rows;
+    for (int row = 0; row < 5; ++row)
+        rows += fmt::format(kRow, -2 - 38 * row);
+    ScrollView& list = *Build(fmt::format(R"(<ScrollView size="64 70" at="0 -5" clip="true">
+                                               <Node name="content" anchor="top wide" pivot="0.5 1" size="0 190">
+                                               {}</Node></ScrollView>)",
+                                          rows))
+                            .Get<ScrollView>();
+    Build(R"(<Fill size="64 10" at="0 -35" color="#0000FF 0.5"/>)");
+    OffscreenCanvas canvas({64, 80});
+    canvas.Paint();
+    for (const float offset : {3.0f, 7.0f, 7.5f, 12.0f, 30.0f, 29.0f, 75.0f, 61.0f, 0.0f}) {
+        list.SetOffset(offset);
+        Frame();
+        canvas.Paint();
+        EXPECT_EQ(canvas.Pixels().pixels, CaptureScreen().pixels) << offset;
+    }
+}
+
 TEST_F(Drawing, AGroupTurnedAsOnePictureShowsWhatItsTurnedPartsWould)
 {
     Build(R"(<Fill size="6 4" color="#0000FF"/>)");

@@ -1,9 +1,12 @@
 #include "engine/input/input_router.h"
+#include "engine/scene/screen.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "support/stage.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace pennaro {
 namespace {
@@ -66,6 +69,20 @@ TEST_F(Scrolling, AShakyTapClicksButADragGlides)
     stage.Wait(3);
     EXPECT_EQ(clicks, 1);
     EXPECT_GT(view.Offset(), 400);
+}
+
+TEST_F(Scrolling, GlidesOnWholePixelsAndRestsExactlyWhereItStops)
+{
+    const float pixelsPerUnit = stage.engine.Display().ScaleFactor();
+    const auto shownAt = [&] { return view.Content().Position().y * pixelsPerUnit; };
+    Swipe(200);
+    for (int frame = 0; frame < 20; ++frame) {
+        stage.Frame();
+        EXPECT_EQ(shownAt(), std::round(shownAt())) << frame;
+        EXPECT_NEAR(shownAt(), view.Offset() * pixelsPerUnit, 0.5f) << frame;
+    }
+    stage.Wait(3);
+    EXPECT_EQ(view.Content().Position().y, view.Offset());
 }
 
 TEST_F(Scrolling, SpringsBackFromBeyondTheTop)

@@ -1,6 +1,7 @@
 #include "engine/draw/frame_steps.h"
 
 #include "engine/core/fingerprint.h"
+#include "engine/draw/rect_pieces.h"
 #include "engine/draw/sdl_color.h"
 #include "engine/draw/software_blender.h"
 #include "engine/draw/whole_pixels.h"
@@ -27,16 +28,27 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner)
 
 void FrameSteps::Record(const Texture* texture, const Quad& quad, Color color, const SDL_Rect& clip)
 {
-    const SDL_Rect reach = !texture                             ? NearestPixels(quad.reach)
-                           : IsOneToOne(*texture->handle, quad) ? PixelsOf(quad)
-                                                                : Grown(NearestPixels(quad.reach), kWarpReach);
+    const bool isOneToOne = texture && IsOneToOne(*texture->handle, quad);
+    const SDL_Rect place = !texture     ? NearestPixels(quad.reach)
+                           : isOneToOne ? PixelsOf(quad)
+                                        : Grown(NearestPixels(quad.reach), kWarpReach);
     SDL_Rect bounds{};
-    SDL_IntersectRect(&reach, &clip, &bounds);
+    SDL_IntersectRect(&place, &clip, &bounds);
+    const auto colorBits = std::bit_cast<std::uint32_t>(ToSdl(color));
+    // An upright fill or a copy pixel for pixel sets the same pixels wherever it lands; all else depends on more.
+    const bool isRigid = !texture || isOneToOne;
+    const std::uint64_t form = isRigid ? Fingerprint(texture ? texture->key : 0, place.w, place.h, colorBits) : 0;
     const std::uint64_t look =
-        Fingerprint(texture ? texture->key : 0, quad.reach.min.x, quad.reach.min.y, quad.reach.max.x, quad.reach.max.y,
-                    quad.size.x, quad.size.y, quad.degrees, quad.mirroredAcross, quad.mirroredDown,
-                    std::bit_cast<std::uint32_t>(ToSdl(color)), clip.x, clip.y, clip.w, clip.h);
-    now.push_back({texture, quad, color, clip, {look, bounds}});
+        isRigid ? Fingerprint(form, place.x, place.y, clip.x, clip.y, clip.w, clip.h)
+                : Fingerprint(texture->key, quad.reach.min.x, quad.reach.min.y, quad.reach.max.x, quad.reach.max.y,
+                              quad.size.x, quad.size.y, quad.degrees, quad.mirroredAcross, quad.mirroredDown, colorBits,
+                              clip.x, clip.y, clip.w, clip.h);
+    const bool isOpaque = isRigid && ToSdl(color).a == SDL_ALPHA_OPAQUE;
+    const SDL_Rect opaque = !isOpaque ? SDL_Rect{}
+                            : texture ? SDL_Rect{place.x + texture->opaqueBox.x, place.y + texture->opaqueBox.y,
+                                                 texture->opaqueBox.width, texture->opaqueBox.height}
+                                      : place;
+    now.push_back({texture, quad, color, isOneToOne, {form, place, clip, opaque}, {look, bounds}});
 }
 
 void FrameSteps::Draw(Vec2 screenSize, const SoftwareBlender* softwareBlender, bool drawsPart)
@@ -44,15 +56,28 @@ void FrameSteps::Draw(Vec2 screenSize, const SoftwareBlender* softwareBlender, b
     blender = softwareBlender;
     std::vector<DrawnStep> drawn(now.size());
     std::ranges::transform(now, drawn.begin(), &Step::drawn);
+    std::vector<PlacedStep> placed(now.size());
+    std::ranges::transform(now, placed.begin(), &Step::placed);
     const SDL_Rect whole{0, 0, static_cast<int>(screenSize.x), static_cast<int>(screenSize.y)};
     changed = drawsPart ? ChangedArea(shown, drawn) : std::vector{whole};
+    for (SDL_Rect& rect : changed)
+        SDL_IntersectRect(&rect, &whole, &rect);
     const auto stillSteps = static_cast<std::size_t>(
         std::ranges::mismatch(drawn, shown, {}, &DrawnStep::look, &DrawnStep::look).in1 - drawn.begin());
-    for (SDL_Rect& rect : changed) {
-        SDL_IntersectRect(&rect, &whole, &rect);
-        DrawArea(rect, stillSteps);
+    const MovedPixels moved = drawsPart && blender ? FindMoved(placed, stillSteps, whole) : MovedPixels{};
+    if (moved.areas.empty()) {
+        for (SDL_Rect& rect : changed)
+            DrawArea(rect, stillSteps);
+    } else {
+        std::vector<SDL_Rect> areas(moved.areas.size());
+        std::ranges::transform(moved.areas, areas.begin(), &MovedPixels::Area::pixels);
+        SDL_RenderSetClipRect(&renderer, nullptr);
+        blender->Move(areas, moved.by);
+        for (const SDL_Rect& rect : changed)
+            DrawAround(moved, rect, stillSteps);
     }
     shown = std::move(drawn);
+    shownPlaces = std::move(placed);
     now.clear();
 }
 
@@ -64,8 +89,7 @@ void FrameSteps::ShowChanges(SDL_Window& window) const
 
 void FrameSteps::DrawArea(SDL_Rect& area, std::size_t stillSteps)
 {
-    const bool isKept = blender && kept.steps > 0 && kept.steps <= now.size() && LooksOf(kept.steps) == kept.looks;
-    if (isKept && kept.steps >= stillSteps && Contains(kept.area, area)) {
+    if (KeptServes(area, stillSteps)) {
         SDL_RenderSetClipRect(&renderer, &area);
         blender->PutBack(kept.pixels, kept.area, area);
         Replay(kept.steps, now.size(), area);
@@ -73,7 +97,7 @@ void FrameSteps::DrawArea(SDL_Rect& area, std::size_t stillSteps)
     }
     const bool keeps = blender && stillSteps > 0 && stillSteps < now.size();
     // The kept area grows to hold all that moves over the same steps, as a turning square's reach does.
-    if (keeps && isKept && kept.steps == stillSteps)
+    if (keeps && kept.steps == stillSteps && IsKeptAsItLooks())
         SDL_UnionRect(&kept.area, &area, &area);
     ClearUnder(area);
     if (!keeps) {
@@ -84,6 +108,56 @@ void FrameSteps::DrawArea(SDL_Rect& area, std::size_t stillSteps)
     SDL_RenderSetClipRect(&renderer, &area);
     kept = {area, stillSteps, LooksOf(stillSteps), blender->Pixels(area)};
     Replay(stillSteps, now.size(), area);
+}
+
+bool FrameSteps::IsKeptAsItLooks() const
+{
+    return blender && kept.steps > 0 && kept.steps <= now.size() && LooksOf(kept.steps) == kept.looks;
+}
+
+bool FrameSteps::KeptServes(const SDL_Rect& area, std::size_t stillSteps) const
+{
+    return kept.steps >= stillSteps && Contains(kept.area, area) && IsKeptAsItLooks();
+}
+
+MovedPixels FrameSteps::FindMoved(std::span<const PlacedStep> placed, std::size_t stillSteps,
+                                  const SDL_Rect& screen) const
+{
+    // Where the kept pixels must be made again, the whole area is drawn, and moving pixels into it would be wasted.
+    const bool isServed = stillSteps == 0 || std::ranges::all_of(changed, [&](const SDL_Rect& area) {
+                              return KeptServes(area, stillSteps);
+                          });
+    if (!isServed)
+        return {};
+    MovedPixels moved = FindMovedPixels(shownPlaces, placed, screen);
+    // Only pixels that are drawn again and shown may be moved.
+    std::erase_if(moved.areas, [this](const MovedPixels::Area& area) {
+        return std::ranges::none_of(changed, [&](const SDL_Rect& rect) { return Contains(rect, area.pixels); });
+    });
+    return moved;
+}
+
+void FrameSteps::DrawAround(const MovedPixels& moved, const SDL_Rect& area, std::size_t stillSteps)
+{
+    std::vector<SDL_Rect> holes;
+    for (const MovedPixels::Area& each : moved.areas)
+        if (SDL_HasIntersection(&each.pixels, &area))
+            holes.push_back(each.pixels);
+    const bool usesKept = stillSteps > 0;
+    for (const SDL_Rect& piece : PiecesOutside(area, holes)) {
+        if (usesKept) {
+            SDL_RenderSetClipRect(&renderer, &piece);
+            blender->PutBack(kept.pixels, kept.area, piece);
+        } else {
+            ClearUnder(piece);
+        }
+        Replay(usesKept ? kept.steps : 0, now.size(), piece);
+    }
+    for (const MovedPixels::Area& each : moved.areas) {
+        SDL_Rect over{};
+        if (SDL_IntersectRect(&each.pixels, &area, &over))
+            Replay(each.drawnOver, now.size(), over);
+    }
 }
 
 void FrameSteps::Replay(std::size_t first, std::size_t end, const SDL_Rect& area)
@@ -104,11 +178,11 @@ std::uint64_t FrameSteps::LooksOf(std::size_t steps) const
 void FrameSteps::Replay(const Step& step, const SDL_Rect& area)
 {
     SDL_Rect clip{};
-    if (!SDL_IntersectRect(&step.clip, &area, &clip))
+    if (!SDL_IntersectRect(&step.placed.clip, &area, &clip))
         return;
     SDL_RenderSetClipRect(&renderer, &clip);
     if (step.texture)
-        Copy(*step.texture, step.quad, step.color);
+        Copy(*step.texture, step.quad, step.color, step.isOneToOne);
     else
         Fill(step.quad, step.color);
 }
@@ -117,7 +191,7 @@ void FrameSteps::ClearUnder(const SDL_Rect& area)
 {
     const auto first =
         std::ranges::find_if(now, [&area](const Step& step) { return SDL_HasIntersection(&step.drawn.bounds, &area); });
-    if (first != now.end() && Contains(first->clip, area) && Contains(OpaquePart(*first), area))
+    if (first != now.end() && Contains(first->placed.clip, area) && Contains(OpaquePart(*first), area))
         return;
     SDL_RenderSetClipRect(&renderer, &area);
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
@@ -139,13 +213,13 @@ void FrameSteps::Fill(const Quad& quad, Color color)
         SDL_RenderFillRect(&renderer, &pixels);
 }
 
-void FrameSteps::Copy(const Texture& texture, const Quad& quad, Color modulation)
+void FrameSteps::Copy(const Texture& texture, const Quad& quad, Color modulation, bool isOneToOne)
 {
     SDL_Texture& handle = *texture.handle;
     const SDL_Color factors = ToSdl(modulation);
     const SDL_Rect target = PixelsOf(quad);
     const bool replaces = texture.isOpaque && modulation == kWhite;
-    if (blender && !IsOneToOne(handle, quad)) {
+    if (blender && !isOneToOne) {
         blender->Warp(handle, texture.filledRadius, quad, factors);
     } else if (blender && replaces) {
         blender->Replace(handle, target);
@@ -165,8 +239,8 @@ SDL_Rect FrameSteps::OpaquePart(const Step& step)
         return ToSdl(step.color).a == SDL_ALPHA_OPAQUE ? NearestPixels(step.quad.reach) : SDL_Rect{};
     if (!step.texture->isOpaque || step.color != kWhite || step.quad.IsTurned())
         return {};
-    if (IsOneToOne(*step.texture->handle, step.quad))
-        return PixelsOf(step.quad);
+    if (step.isOneToOne)
+        return step.placed.place;
     // A stretched texture fades out over its outermost pixel.
     return Grown(NearestPixels(step.quad.reach), -1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/changed_area.h"
+#include "engine/draw/moved_pixels.h"
 #include "engine/draw/quad.h"
 #include "engine/draw/texture_cache.h"
 
@@ -13,7 +14,8 @@ namespace pennaro {
 class SoftwareBlender;
 
 /// What widgets draw in a frame, kept until the frame ends. In software only the pixels that differ from the last frame
-/// are drawn again, with everything that lies over them.
+/// are drawn again, with everything that lies over them, and those that only moved, as a list's rows do when it
+/// scrolls, are moved.
 class FrameSteps {
 public:
     using Texture = TextureCache::Texture;
@@ -33,7 +35,9 @@ private:
         Quad quad;
         /// The modulation of a copy, the colour of a fill.
         Color color;
-        SDL_Rect clip;
+        /// A copy of the texture pixel for pixel.
+        bool isOneToOne;
+        PlacedStep placed;
         DrawnStep drawn;
     };
 
@@ -48,6 +52,14 @@ private:
 
     /// Draws one area of the frame, where its first steps are those of the frame before.
     void DrawArea(SDL_Rect& area, std::size_t stillSteps);
+    /// Whether the kept pixels are still those of the first steps of this frame.
+    bool IsKeptAsItLooks() const;
+    /// Whether the pixels kept of the first steps serve all of the area.
+    bool KeptServes(const SDL_Rect& area, std::size_t stillSteps) const;
+    /// What moved as a whole since the last frame, where the kept pixels, or none, serve all that changed.
+    MovedPixels FindMoved(std::span<const PlacedStep> placed, std::size_t stillSteps, const SDL_Rect& screen) const;
+    /// Draws an area of the frame around the pixels moved into it, and what lies over those.
+    void DrawAround(const MovedPixels& moved, const SDL_Rect& area, std::size_t stillSteps);
     void Replay(std::size_t first, std::size_t end, const SDL_Rect& area);
     void Replay(const Step& step, const SDL_Rect& area);
     std::uint64_t LooksOf(std::size_t steps) const;
@@ -55,13 +67,14 @@ private:
     void ClearUnder(const SDL_Rect& area);
     static SDL_Rect OpaquePart(const Step& step);
     void Fill(const Quad& quad, Color color);
-    void Copy(const Texture& texture, const Quad& quad, Color modulation);
+    void Copy(const Texture& texture, const Quad& quad, Color modulation, bool isOneToOne);
 
     SDL_Renderer& renderer;
     const SoftwareBlender* blender = nullptr;
     std::vector<Step> now;
     /// Those of the last frame, which the screen still shows.
     std::vector<DrawnStep> shown;
+    std::vector<PlacedStep> shownPlaces;
     /// The pixels that the last frame drew.
     std::vector<SDL_Rect> changed;
     /// In software, what does not move under what does is drawn once and then copied.

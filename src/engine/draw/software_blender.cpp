@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace pennaro {
@@ -189,6 +190,27 @@ void SoftwareBlender::Warp(SDL_Texture& texture, float filledRadius, const Quad&
         samples.resize((length + kGroupSize - 1) / kGroupSize);
         source.Sample(boxStart, step, static_cast<int>(run.first - boxFirst), samples);
         BlendRow(At(box.x + static_cast<int>(run.first), y), length, samples.data(), GroupOf(modulation));
+    }
+}
+
+void SoftwareBlender::Move(std::span<const SDL_Rect> areas, SDL_Point by) const
+{
+    SDL_RenderFlush(renderer);
+    // Of two areas that share columns, the one that the pixels move towards is moved first, as the other's pixels may
+    // be where it takes its own from, and so is such a row of an area. Areas that share none touch nothing of each
+    // other.
+    std::vector<SDL_Rect> order(areas.begin(), areas.end());
+    const auto nearness = [by](const SDL_Rect& area) { return by.y != 0 ? area.y * by.y : area.x * by.x; };
+    std::ranges::sort(order, std::greater{}, nearness);
+    const std::size_t rowBytes = sizeof(std::uint32_t);
+    for (const SDL_Rect& area : order) {
+        const auto move = [&](int y) { std::memmove(At(area.x, y), At(area.x - by.x, y - by.y), area.w * rowBytes); };
+        if (by.y > 0)
+            for (int y = area.y + area.h; y-- > area.y;)
+                move(y);
+        else
+            for (int y = area.y; y < area.y + area.h; ++y)
+                move(y);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 struct SDL_Color;
+struct SDL_Point;
 struct SDL_Rect;
 
 namespace pennaro {
@@ -18,6 +19,14 @@ struct Quad;
 struct OpaqueRun {
     int first = 0;
     int end = 0;
+};
+
+/// A rectangle of a texture's pixels, all of them opaque.
+struct OpaqueBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
 };
 
 /// Blends straight into the pixels of a software renderer, within its clip.
@@ -39,6 +48,10 @@ public:
               SDL_Color modulation) const;
     /// Beyond `filledRadius` from its centre, in its own pixels, the texture is clear, and is not sampled.
     void Warp(SDL_Texture& texture, float filledRadius, const Quad& quad, SDL_Color modulation) const;
+
+    /// Moves the pixels of each area from `by` pixels back, along a row or a column, reading each of them before any
+    /// is written over. The areas do not overlap, and they and where they come from lie on the screen.
+    void Move(std::span<const SDL_Rect> areas, SDL_Point by) const;
 
     /// The pixels of an area within the clip, row by row.
     std::vector<std::uint32_t> Pixels(const SDL_Rect& area) const;

@@ -81,6 +81,30 @@ std::vector<OpaqueRun> OpaqueRuns(const Picture& picture)
     return runs;
 }
 
+/// Where the runs of a row hold those of the rows around it, the rectangle that they all cover. Rows are tried at
+/// intervals, which finds the whole of a box with rounded corners and costs little for a tall picture.
+OpaqueBox OpaqueBoxOf(const std::vector<OpaqueRun>& runs)
+{
+    constexpr int kRowsTried = 32;
+    const int height = static_cast<int>(runs.size());
+    const auto holds = [](const OpaqueRun& outer, const OpaqueRun& inner) {
+        return outer.first <= inner.first && outer.end >= inner.end;
+    };
+    OpaqueBox best;
+    for (int row = 0; row < height; row += std::max(1, height / kRowsTried)) {
+        const OpaqueRun run = runs[row];
+        int top = row;
+        int bottom = row + 1;
+        while (top > 0 && holds(runs[top - 1], run))
+            --top;
+        while (bottom < height && holds(runs[bottom], run))
+            ++bottom;
+        if ((run.end - run.first) * (bottom - top) > best.width * best.height)
+            best = {run.first, top, run.end - run.first, bottom - top};
+    }
+    return best;
+}
+
 } // namespace
 
 const TextureCache::Texture* TextureCache::Find(std::uint64_t key)
@@ -106,13 +130,10 @@ const TextureCache::Texture& TextureCache::Add(std::uint64_t key, Picture pictur
 
     const std::size_t size = picture.pixels.size() * 4;
     bytes += size;
-    return textures[key] = {std::move(handle),
-                            isOpaque,
-                            size,
-                            frame,
-                            key,
-                            FilledRadius(picture),
-                            isOpaque ? std::vector<OpaqueRun>{} : OpaqueRuns(picture)};
+    std::vector<OpaqueRun> runs = isOpaque ? std::vector<OpaqueRun>{} : OpaqueRuns(picture);
+    const OpaqueBox opaqueBox = isOpaque ? OpaqueBox{0, 0, picture.width, picture.height} : OpaqueBoxOf(runs);
+    return textures[key] = {std::move(handle),     isOpaque,        size,     frame, key,
+                            FilledRadius(picture), std::move(runs), opaqueBox};
 }
 
 void TextureCache::EndFrame(std::size_t budgetBytes)

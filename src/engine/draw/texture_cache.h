@@ -24,6 +24,8 @@ public:
         float filledRadius = 0;
         /// Of a texture that is not opaque, the longest run of opaque pixels in each row.
         std::vector<OpaqueRun> opaqueRuns;
+        /// A large rectangle of its pixels that are all opaque; empty when there is none.
+        OpaqueBox opaqueBox;
     };
 
     /// Null when there is none. Finding one counts as using it in this frame.

@@ -1,6 +1,7 @@
 #include "engine/widgets/scroll_view.h"
 
 #include "engine/engine.h"
+#include "engine/scene/screen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,13 +52,20 @@ void ScrollView::SetOffset(float offset)
     MoveTo(offset);
 }
 
-void ScrollView::MoveTo(float offset)
+void ScrollView::MoveTo(float to)
 {
-    if (offset == Offset())
+    if (to == offset)
         return;
-    content->SetY(offset);
+    offset = to;
+    PlaceContent();
     Arrange();
     scrolled.Emit();
+}
+
+void ScrollView::PlaceContent()
+{
+    const float pixelsPerUnit = TheEngine().Display().ScaleFactor();
+    content->SetY(dragging || moving ? std::round(offset * pixelsPerUnit) / pixelsPerUnit : offset);
 }
 
 void ScrollView::SetVelocity(float unitsPerSecond)
@@ -70,7 +78,8 @@ void ScrollView::SetVelocity(float unitsPerSecond)
 void ScrollView::Arrange()
 {
     if (!dragging && !moving)
-        content->SetY(Nearest(Offset()));
+        offset = Nearest(offset);
+    PlaceContent();
 }
 
 void ScrollView::OnDragBegin()
@@ -133,6 +142,8 @@ void ScrollView::Glide(float seconds)
     velocity = target == Nearest(target) && std::abs(remaining) > kRestingSpeed ? remaining : 0;
     MoveTo(Nearest(target));
     moving = velocity != 0;
+    if (!moving)
+        PlaceContent();
 }
 
 } // namespace pennaro

@@ -11,7 +11,7 @@ public:
 
     Node& Content() const { return *content; }
     /// How far the content has moved up; beyond either end only while it is pulled or springing back.
-    float Offset() const { return content->Position().y; }
+    float Offset() const { return offset; }
     /// Also ends any gliding.
     void SetOffset(float offset);
     /// 1 at the top and 0 at the bottom.
@@ -40,11 +40,15 @@ private:
     float Range() const;
     /// The nearest offset at which the content can rest.
     float Nearest(float offset) const;
-    void MoveTo(float offset);
+    void MoveTo(float to);
+    /// While the content moves it lands on whole pixels, so that all that it shows moves by whole pixels alike and
+    /// can be moved as pixels; at rest it stands exactly where it stopped.
+    void PlaceContent();
     void MeasureDrag(float seconds);
     void Glide(float seconds);
 
     Handle<Node> content = Widget("content");
+    float offset = 0;
     float velocity = 0;
     float draggedThisFrame = 0;
     bool dragging = false;

@@ -1,0 +1,171 @@
+#include "engine/draw/moved_pixels.h"
+
+#include "engine/draw/rect_pieces.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <utility>
+
+namespace pennaro {
+namespace {
+
+/// A smaller opaque part costs less to draw again than to find where it came from.
+constexpr int kLeastOpaquePixels = 1024;
+/// Nor is a smaller piece of what can stay worth moving.
+constexpr int kLeastMovedPixels = 256;
+/// Of the steps of the last frame that have the same form as a step, those that are tried as where it came from.
+constexpr std::size_t kMostTried = 16;
+
+/// Steps of the new frame from `first` on that have the forms of those of the last frame from `from` on.
+struct Run {
+    std::size_t first = 0;
+    std::size_t from = 0;
+    std::size_t length = 0;
+    SDL_Point by{};
+};
+
+int PixelCount(const SDL_Rect& rect)
+{
+    return rect.w * rect.h;
+}
+
+SDL_Rect Overlap(const SDL_Rect& one, const SDL_Rect& other)
+{
+    SDL_Rect both{};
+    SDL_IntersectRect(&one, &other, &both);
+    return both;
+}
+
+bool IsSame(const SDL_Rect& one, const SDL_Rect& other)
+{
+    return SDL_RectEquals(&one, &other) == SDL_TRUE;
+}
+
+SDL_Rect Bounds(const PlacedStep& step)
+{
+    return Overlap(step.place, step.clip);
+}
+
+bool IsWorthFinding(const PlacedStep& step)
+{
+    return step.form != 0 && PixelCount(step.opaque) >= kLeastOpaquePixels;
+}
+
+/// Whether the step draws what it drew in the last frame, `by` pixels away, clipped where it was or moved with it.
+bool MovedAlong(const PlacedStep& before, const PlacedStep& now, SDL_Point by)
+{
+    return now.form != 0 && now.form == before.form && IsSame(now.place, Moved(before.place, by)) &&
+           (IsSame(now.clip, before.clip) || IsSame(now.clip, Moved(before.clip, by)));
+}
+
+std::size_t LengthOfRun(std::span<const PlacedStep> before, std::size_t from, std::span<const PlacedStep> now,
+                        std::size_t first)
+{
+    std::size_t length = 0;
+    while (first + length < now.size() && from + length < before.size() &&
+           now[first + length].form == before[from + length].form)
+        ++length;
+    return length;
+}
+
+/// The longest run from this step, of those whose first step moved along a row or a column; the shortest move of
+/// those as long. None for a step that did not move.
+Run BestRunAt(std::span<const PlacedStep> before, std::span<const PlacedStep> now, std::size_t first,
+              std::span<const std::pair<std::uint64_t, std::size_t>> byForm)
+{
+    Run best;
+    const auto distance = [](SDL_Point by) { return std::abs(by.x) + std::abs(by.y); };
+    auto [candidate, end] =
+        std::ranges::equal_range(byForm, now[first].form, {}, &std::pair<std::uint64_t, std::size_t>::first);
+    for (std::size_t tried = 0; candidate != end && tried < kMostTried; ++candidate, ++tried) {
+        const PlacedStep& was = before[candidate->second];
+        const SDL_Point by{now[first].place.x - was.place.x, now[first].place.y - was.place.y};
+        // A step that stayed where it was is not taken for one of its likes that moved.
+        if (by.x == 0 && by.y == 0 && MovedAlong(was, now[first], by))
+            return {};
+        if ((by.x == 0) == (by.y == 0) || !MovedAlong(was, now[first], by))
+            continue;
+        const std::size_t length = LengthOfRun(before, candidate->second, now, first);
+        if (length > best.length || (length == best.length && distance(by) < distance(best.by)))
+            best = {first, candidate->second, length, by};
+    }
+    return best;
+}
+
+std::vector<Run> RunsBetween(std::span<const PlacedStep> before, std::span<const PlacedStep> now)
+{
+    std::vector<std::pair<std::uint64_t, std::size_t>> byForm;
+    for (std::size_t index = 0; index < before.size(); ++index)
+        if (IsWorthFinding(before[index]))
+            byForm.emplace_back(before[index].form, index);
+    std::ranges::sort(byForm);
+    std::vector<Run> runs;
+    for (std::size_t first = 0; first < now.size();) {
+        const Run run = IsWorthFinding(now[first]) ? BestRunAt(before, now, first, byForm) : Run{};
+        if (run.length > 0)
+            runs.push_back(run);
+        first += std::max<std::size_t>(run.length, 1);
+    }
+    return runs;
+}
+
+/// What of the opaque part of step `index` of the run shows what the last frame showed: the steps of the run above it
+/// that did not move along with it, and whatever else the last frame drew over it, are cut out.
+std::vector<SDL_Rect> StillRightOver(std::span<const PlacedStep> before, std::span<const PlacedStep> now,
+                                     const Run& run, std::size_t index, const SDL_Rect& screen)
+{
+    const PlacedStep& step = now[index];
+    std::vector<SDL_Rect> pieces{Overlap(Overlap(step.opaque, step.clip), Overlap(screen, Moved(screen, run.by)))};
+    for (std::size_t above = index; above < run.first + run.length; ++above) {
+        const PlacedStep& was = before[run.from + above - run.first];
+        const PlacedStep& is = now[above];
+        if (!MovedAlong(was, is, run.by)) {
+            CutOut(pieces, Bounds(is));
+            CutOut(pieces, Moved(Bounds(was), run.by));
+        } else if (IsSame(is.clip, was.clip)) {
+            // Where a clip that stays put cut it in the one frame and not in the other.
+            for (SDL_Rect& piece : pieces)
+                piece = Overlap(piece, Overlap(is.clip, Moved(is.clip, run.by)));
+        }
+    }
+    for (std::size_t after = run.from + run.length; after < before.size(); ++after)
+        CutOut(pieces, Moved(Bounds(before[after]), run.by));
+    std::erase_if(pieces, [](const SDL_Rect& piece) { return PixelCount(piece) < kLeastMovedPixels; });
+    return pieces;
+}
+
+} // namespace
+
+MovedPixels FindMovedPixels(std::span<const PlacedStep> before, std::span<const PlacedStep> now, const SDL_Rect& screen)
+{
+    const std::vector<Run> runs = RunsBetween(before, now);
+    // Pixels can only be moved one way at a time, so the way that moves the most wins.
+    std::map<std::pair<int, int>, int> pixelsBy;
+    for (const Run& run : runs)
+        for (std::size_t index = run.first; index < run.first + run.length; ++index)
+            pixelsBy[{run.by.x, run.by.y}] += PixelCount(now[index].opaque);
+    if (pixelsBy.empty())
+        return {};
+    const auto way = std::ranges::max_element(pixelsBy, {}, &std::pair<const std::pair<int, int>, int>::second)->first;
+    MovedPixels moved{{way.first, way.second}, {}};
+    std::vector<SDL_Rect> taken;
+    for (const Run& run : runs) {
+        if (run.by.x != moved.by.x || run.by.y != moved.by.y)
+            continue;
+        for (std::size_t index = run.first; index < run.first + run.length; ++index) {
+            if (!IsWorthFinding(now[index]) || !MovedAlong(before[run.from + index - run.first], now[index], run.by))
+                continue;
+            std::vector<SDL_Rect> pieces = StillRightOver(before, now, run, index, screen);
+            for (const SDL_Rect& earlier : taken)
+                CutOut(pieces, earlier);
+            for (const SDL_Rect& piece : pieces) {
+                taken.push_back(piece);
+                moved.areas.push_back({piece, run.first + run.length});
+            }
+        }
+    }
+    return moved;
+}
+
+} // namespace pennaro

@@ -1,0 +1,69 @@
+#include "engine/draw/moved_pixels.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace pennaro {
+namespace {
+
+using Boxes = std::vector<std::array<int, 4>>;
+
+constexpr SDL_Rect kScreen{0, 0, 100, 100};
+
+Boxes AreasOf(const MovedPixels& moved)
+{
+    Boxes boxes;
+    for (const MovedPixels::Area& area : moved.areas)
+        boxes.push_back({area.pixels.x, area.pixels.y, area.pixels.w, area.pixels.h});
+    return boxes;
+}
+
+PlacedStep Opaque(std::uint64_t form, SDL_Rect place)
+{
+    return {form, place, kScreen, place};
+}
+
+PlacedStep Clear(std::uint64_t form, SDL_Rect place)
+{
+    return {form, place, kScreen, {}};
+}
+
+/// A list's card with a label on it over the background, and a bar over the bottom of the screen.
+std::vector<PlacedStep> Frame(int cardTop, int labelTop)
+{
+    return {Opaque(1, kScreen), Opaque(2, {0, cardTop, 60, 40}), Clear(3, {10, labelTop, 20, 10}),
+            Clear(4, {0, 80, 100, 20})};
+}
+
+TEST(MovedPixels, WhatMovedWithTheCardStaysWhereNothingElseDrewOverIt)
+{
+    const std::vector<PlacedStep> before = Frame(50, 60);
+    const std::tuple<const char*, std::vector<PlacedStep>, SDL_Point, Boxes> cases[] = {
+        {"nothing moved", before, {}, {}},
+        // What the bar covered in the last frame is drawn again; it is drawn over the rest.
+        {"up by ten", Frame(40, 50), {0, -10}, {{0, 40, 60, 30}}},
+        {"down by five", Frame(55, 65), {0, 5}, {{0, 55, 60, 25}}},
+        // The label lands a pixel apart from the card, so where it was and where it is are drawn again, and so are
+        // pieces too small to be worth moving.
+        {"label a pixel apart", Frame(40, 49), {0, -10}, {{0, 40, 60, 9}, {0, 60, 60, 10}, {30, 49, 30, 10}}},
+    };
+    for (const auto& [story, now, by, expected] : cases) {
+        const MovedPixels moved = FindMovedPixels(before, now, kScreen);
+        EXPECT_EQ(AreasOf(moved), expected) << story;
+        EXPECT_EQ((std::array{moved.by.x, moved.by.y}), (std::array{by.x, by.y})) << story;
+    }
+}
+
+TEST(MovedPixels, AStepThatStayedIsNotTakenForALikeThatMoved)
+{
+    const std::vector<PlacedStep> before = {Opaque(1, kScreen), Opaque(2, {0, 0, 40, 40}), Opaque(2, {50, 50, 40, 40})};
+    const std::vector<PlacedStep> now = {Opaque(1, kScreen), Opaque(2, {0, 0, 40, 40}), Opaque(2, {50, 45, 40, 40})};
+    EXPECT_EQ(AreasOf(FindMovedPixels(before, now, kScreen)), (Boxes{{50, 45, 40, 40}}));
+    // Pixels are moved along a row or a column only.
+    const std::vector<PlacedStep> aslant = {Opaque(1, kScreen), Opaque(2, {0, 0, 40, 40}), Opaque(2, {45, 45, 40, 40})};
+    EXPECT_TRUE(FindMovedPixels(before, aslant, kScreen).areas.empty());
+}
+
+} // namespace
+} // namespace pennaro
