@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 namespace pennaro {
@@ -16,6 +17,7 @@ Boxes AreasOf(const MovedPixels& moved)
     Boxes boxes;
     for (const MovedPixels::Area& area : moved.areas)
         boxes.push_back({area.pixels.x, area.pixels.y, area.pixels.w, area.pixels.h});
+    std::ranges::sort(boxes);
     return boxes;
 }
 

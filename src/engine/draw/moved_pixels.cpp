@@ -110,27 +110,52 @@ std::vector<Run> RunsBetween(std::span<const PlacedStep> before, std::span<const
     return runs;
 }
 
-/// What of the opaque part of step `index` of the run shows what the last frame showed: the steps of the run above it
-/// that did not move along with it, and whatever else the last frame drew over it, are cut out.
-std::vector<SDL_Rect> StillRightOver(std::span<const PlacedStep> before, std::span<const PlacedStep> now,
-                                     const Run& run, std::size_t index, const SDL_Rect& screen)
+/// A rectangle that applies to the steps of a run before `step`.
+struct Cut {
+    std::size_t step;
+    SDL_Rect rect;
+};
+
+/// Where a run's pixels may differ from those of the last frame moved along: over what of the run did not move along
+/// with it and over what the last frame drew after the run, and where a clip that stays put cut a step in the one
+/// frame and not in the other.
+struct RunCuts {
+    std::vector<Cut> holes;
+    std::vector<Cut> within;
+};
+
+RunCuts CutsOf(std::span<const PlacedStep> before, std::span<const PlacedStep> now, const Run& run)
 {
-    const PlacedStep& step = now[index];
-    std::vector<SDL_Rect> pieces{Overlap(Overlap(step.opaque, step.clip), Overlap(screen, Moved(screen, run.by)))};
-    for (std::size_t above = index; above < run.first + run.length; ++above) {
-        const PlacedStep& was = before[run.from + above - run.first];
-        const PlacedStep& is = now[above];
+    RunCuts cuts;
+    const std::size_t end = run.first + run.length;
+    for (std::size_t index = run.first; index < end; ++index) {
+        const PlacedStep& was = before[run.from + index - run.first];
+        const PlacedStep& is = now[index];
         if (!MovedAlong(was, is, run.by)) {
-            CutOut(pieces, Bounds(is));
-            CutOut(pieces, Moved(Bounds(was), run.by));
+            cuts.holes.push_back({index, Bounds(is)});
+            cuts.holes.push_back({index, Moved(Bounds(was), run.by)});
         } else if (IsSame(is.clip, was.clip)) {
-            // Where a clip that stays put cut it in the one frame and not in the other.
-            for (SDL_Rect& piece : pieces)
-                piece = Overlap(piece, Overlap(is.clip, Moved(is.clip, run.by)));
+            cuts.within.push_back({index + 1, Overlap(is.clip, Moved(is.clip, run.by))});
         }
     }
     for (std::size_t after = run.from + run.length; after < before.size(); ++after)
-        CutOut(pieces, Moved(Bounds(before[after]), run.by));
+        if (const SDL_Rect drawn = Moved(Bounds(before[after]), run.by); !SDL_RectEmpty(&drawn))
+            cuts.holes.push_back({end, drawn});
+    return cuts;
+}
+
+/// What of the opaque part of step `index` of the run shows what the last frame showed.
+std::vector<SDL_Rect> StillRightOver(const PlacedStep& step, std::size_t index, const RunCuts& cuts,
+                                     const SDL_Rect& onScreen)
+{
+    SDL_Rect area = Overlap(Overlap(step.opaque, step.clip), onScreen);
+    for (const Cut& within : cuts.within)
+        if (within.step > index)
+            area = Overlap(area, within.rect);
+    std::vector<SDL_Rect> pieces{area};
+    for (const Cut& hole : cuts.holes)
+        if (hole.step > index)
+            CutOut(pieces, hole.rect);
     std::erase_if(pieces, [](const SDL_Rect& piece) { return PixelCount(piece) < kLeastMovedPixels; });
     return pieces;
 }
@@ -153,10 +178,12 @@ MovedPixels FindMovedPixels(std::span<const PlacedStep> before, std::span<const 
     for (const Run& run : runs) {
         if (run.by.x != moved.by.x || run.by.y != moved.by.y)
             continue;
+        const RunCuts cuts = CutsOf(before, now, run);
+        const SDL_Rect onScreen = Overlap(screen, Moved(screen, run.by));
         for (std::size_t index = run.first; index < run.first + run.length; ++index) {
             if (!IsWorthFinding(now[index]) || !MovedAlong(before[run.from + index - run.first], now[index], run.by))
                 continue;
-            std::vector<SDL_Rect> pieces = StillRightOver(before, now, run, index, screen);
+            std::vector<SDL_Rect> pieces = StillRightOver(now[index], index, cuts, onScreen);
             for (const SDL_Rect& earlier : taken)
                 CutOut(pieces, earlier);
             for (const SDL_Rect& piece : pieces) {

@@ -1,31 +1,43 @@
 #include "engine/draw/rect_pieces.h"
 
+#include <algorithm>
+
 namespace pennaro {
+namespace {
+
+bool Overlap(const SDL_Rect& one, const SDL_Rect& other)
+{
+    return one.x < other.x + other.w && other.x < one.x + one.w && one.y < other.y + other.h && other.y < one.y + one.h;
+}
+
+} // namespace
 
 void CutOut(std::vector<SDL_Rect>& pieces, const SDL_Rect& hole)
 {
-    std::vector<SDL_Rect> kept;
-    kept.reserve(pieces.size());
-    for (const SDL_Rect& piece : pieces) {
-        SDL_Rect overlap{};
-        if (!SDL_IntersectRect(&piece, &hole, &overlap)) {
-            kept.push_back(piece);
+    // The pieces of a piece that is cut go to the end, where they are passed over, as they lie outside the hole.
+    for (std::size_t index = 0; index < pieces.size();) {
+        if (!Overlap(pieces[index], hole)) {
+            ++index;
             continue;
         }
+        const SDL_Rect piece = pieces[index];
+        pieces[index] = pieces.back();
+        pieces.pop_back();
+        const int top = std::max(piece.y, hole.y);
+        const int bottom = std::min(piece.y + piece.h, hole.y + hole.h);
+        const int left = std::max(piece.x, hole.x);
+        const int right = std::min(piece.x + piece.w, hole.x + hole.w);
         // Above and below the hole across the whole piece, then beside it.
-        const int bottom = piece.y + piece.h;
-        const int overlapBottom = overlap.y + overlap.h;
         const SDL_Rect around[] = {
-            {piece.x, piece.y, piece.w, overlap.y - piece.y},
-            {piece.x, overlapBottom, piece.w, bottom - overlapBottom},
-            {piece.x, overlap.y, overlap.x - piece.x, overlap.h},
-            {overlap.x + overlap.w, overlap.y, piece.x + piece.w - overlap.x - overlap.w, overlap.h},
+            {piece.x, piece.y, piece.w, top - piece.y},
+            {piece.x, bottom, piece.w, piece.y + piece.h - bottom},
+            {piece.x, top, left - piece.x, bottom - top},
+            {right, top, piece.x + piece.w - right, bottom - top},
         };
         for (const SDL_Rect& part : around)
-            if (!SDL_RectEmpty(&part))
-                kept.push_back(part);
+            if (part.w > 0 && part.h > 0)
+                pieces.push_back(part);
     }
-    pieces = std::move(kept);
 }
 
 std::vector<SDL_Rect> PiecesOutside(const SDL_Rect& area, std::span<const SDL_Rect> holes)
