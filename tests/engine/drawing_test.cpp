@@ -1,6 +1,7 @@
 #include "engine/draw/capture.h"
 #include "engine/draw/offscreen_canvas.h"
 #include "engine/draw/resample.h"
+#include "engine/resources/png_decoder.h"
 #include "engine/input/input_router.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/image.h"
@@ -384,6 +385,10 @@ TEST(Pictures, SurviveEncodingAndRefuseWhatIsNoPicture)
     const std::string png = EncodePng(Drawn({"R ", "GB"}));
     EXPECT_EQ(Read(DecodePicture(png).value()), (Rows{"R ", "GB"}));
     EXPECT_EQ(Read(DecodePicture(EncodeJpeg(Drawn({"RR", "RR"}), 75)).value()), (Rows{"RR", "RR"}));
+
+    // The game's own pictures are read without SDL, to the same pixels, the colour of clear ones too.
+    const Picture shaded{3, 1, {0x00123456, 0x80FF2040, 0xFF0080FF}};
+    EXPECT_EQ(DecodePlainPng(EncodePng(shaded)).value().pixels, shaded.pixels);
 
     EXPECT_FALSE(DecodePicture(""));
     EXPECT_FALSE(DecodePicture("<html>Not found</html>"));

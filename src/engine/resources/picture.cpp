@@ -1,6 +1,7 @@
 #include "engine/resources/picture.h"
 
 #include "engine/resources/picture_surface.h"
+#include "engine/resources/png_decoder.h"
 
 #include <SDL_image.h>
 
@@ -37,6 +38,8 @@ void PrepareDecoders()
 
 std::optional<Picture> DecodePicture(std::string_view bytes)
 {
+    if (std::optional<Picture> plain = DecodePlainPng(bytes))
+        return plain;
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get())))
         return std::nullopt;
