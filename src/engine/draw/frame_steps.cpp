@@ -141,7 +141,7 @@ void FrameSteps::DrawAround(const MovedPixels& moved, const SDL_Rect& area, std:
 {
     std::vector<SDL_Rect> holes;
     for (const MovedPixels::Area& each : moved.areas)
-        if (SDL_HasIntersection(&each.pixels, &area))
+        if (Overlaps(each.pixels, area))
             holes.push_back(each.pixels);
     const bool usesKept = stillSteps > 0;
     for (const SDL_Rect& piece : PiecesOutside(area, holes)) {
@@ -163,7 +163,7 @@ void FrameSteps::DrawAround(const MovedPixels& moved, const SDL_Rect& area, std:
 void FrameSteps::Replay(std::size_t first, std::size_t end, const SDL_Rect& area)
 {
     for (std::size_t index = first; index < end; ++index)
-        if (SDL_HasIntersection(&now[index].drawn.bounds, &area))
+        if (Overlaps(now[index].drawn.bounds, area))
             Replay(now[index], area);
 }
 
@@ -190,7 +190,7 @@ void FrameSteps::Replay(const Step& step, const SDL_Rect& area)
 void FrameSteps::ClearUnder(const SDL_Rect& area)
 {
     const auto first =
-        std::ranges::find_if(now, [&area](const Step& step) { return SDL_HasIntersection(&step.drawn.bounds, &area); });
+        std::ranges::find_if(now, [&area](const Step& step) { return Overlaps(step.drawn.bounds, area); });
     if (first != now.end() && Contains(first->placed.clip, area) && Contains(OpaquePart(*first), area))
         return;
     SDL_RenderSetClipRect(&renderer, &area);

@@ -30,7 +30,7 @@ int PixelCount(const SDL_Rect& rect)
     return rect.w * rect.h;
 }
 
-SDL_Rect Overlap(const SDL_Rect& one, const SDL_Rect& other)
+SDL_Rect Intersection(const SDL_Rect& one, const SDL_Rect& other)
 {
     SDL_Rect both{};
     SDL_IntersectRect(&one, &other, &both);
@@ -44,7 +44,7 @@ bool IsSame(const SDL_Rect& one, const SDL_Rect& other)
 
 SDL_Rect Bounds(const PlacedStep& step)
 {
-    return Overlap(step.place, step.clip);
+    return Intersection(step.place, step.clip);
 }
 
 bool IsWorthFinding(const PlacedStep& step)
@@ -135,7 +135,7 @@ RunCuts CutsOf(std::span<const PlacedStep> before, std::span<const PlacedStep> n
             cuts.holes.push_back({index, Bounds(is)});
             cuts.holes.push_back({index, Moved(Bounds(was), run.by)});
         } else if (IsSame(is.clip, was.clip)) {
-            cuts.within.push_back({index + 1, Overlap(is.clip, Moved(is.clip, run.by))});
+            cuts.within.push_back({index + 1, Intersection(is.clip, Moved(is.clip, run.by))});
         }
     }
     for (std::size_t after = run.from + run.length; after < before.size(); ++after)
@@ -148,10 +148,10 @@ RunCuts CutsOf(std::span<const PlacedStep> before, std::span<const PlacedStep> n
 std::vector<SDL_Rect> StillRightOver(const PlacedStep& step, std::size_t index, const RunCuts& cuts,
                                      const SDL_Rect& onScreen)
 {
-    SDL_Rect area = Overlap(Overlap(step.opaque, step.clip), onScreen);
+    SDL_Rect area = Intersection(Intersection(step.opaque, step.clip), onScreen);
     for (const Cut& within : cuts.within)
         if (within.step > index)
-            area = Overlap(area, within.rect);
+            area = Intersection(area, within.rect);
     std::vector<SDL_Rect> pieces{area};
     for (const Cut& hole : cuts.holes)
         if (hole.step > index)
@@ -179,7 +179,7 @@ MovedPixels FindMovedPixels(std::span<const PlacedStep> before, std::span<const 
         if (run.by.x != moved.by.x || run.by.y != moved.by.y)
             continue;
         const RunCuts cuts = CutsOf(before, now, run);
-        const SDL_Rect onScreen = Overlap(screen, Moved(screen, run.by));
+        const SDL_Rect onScreen = Intersection(screen, Moved(screen, run.by));
         for (std::size_t index = run.first; index < run.first + run.length; ++index) {
             if (!IsWorthFinding(now[index]) || !MovedAlong(before[run.from + index - run.first], now[index], run.by))
                 continue;

@@ -1,22 +1,12 @@
 #include "engine/draw/rect_pieces.h"
 
-#include <algorithm>
-
 namespace pennaro {
-namespace {
-
-bool Overlap(const SDL_Rect& one, const SDL_Rect& other)
-{
-    return one.x < other.x + other.w && other.x < one.x + one.w && one.y < other.y + other.h && other.y < one.y + one.h;
-}
-
-} // namespace
 
 void CutOut(std::vector<SDL_Rect>& pieces, const SDL_Rect& hole)
 {
     // The pieces of a piece that is cut go to the end, where they are passed over, as they lie outside the hole.
     for (std::size_t index = 0; index < pieces.size();) {
-        if (!Overlap(pieces[index], hole)) {
+        if (!Overlaps(pieces[index], hole)) {
             ++index;
             continue;
         }

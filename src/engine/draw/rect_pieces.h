@@ -2,10 +2,20 @@
 
 #include <SDL_rect.h>
 
+#include <algorithm>
+
 #include <span>
 #include <vector>
 
 namespace pennaro {
+
+/// Whether the two share a pixel, as SDL's own test tells, without a call into the library for each of the many steps
+/// and pieces of a frame.
+inline bool Overlaps(const SDL_Rect& one, const SDL_Rect& other)
+{
+    return std::max(one.x, other.x) < std::min(one.x + one.w, other.x + other.w) &&
+           std::max(one.y, other.y) < std::min(one.y + one.h, other.y + other.h);
+}
 
 /// Takes a hole out of a set of rectangles that do not overlap, leaving at most four pieces of each in its place.
 void CutOut(std::vector<SDL_Rect>& pieces, const SDL_Rect& hole);
