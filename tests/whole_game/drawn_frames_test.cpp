@@ -1,6 +1,7 @@
 #include "engine/draw/capture.h"
 #include "engine/draw/offscreen_canvas.h"
 #include "engine/engine.h"
+#include "engine/input/input_router.h"
 #include "support/quiz_player.h"
 #include "support/until_sharp.h"
 
@@ -63,6 +64,32 @@ TEST_F(DrawnFrames, AfterAFlickedListATurnedWheelAndABobbingFinger)
     player.Tap("spinButton");
     player.Wait(6s);
     ExpectTheWindowToShowTheScreen();
+}
+
+TEST_F(DrawnFrames, EverySharpFrameOfAFlickedListIsWhatAWholeRepaintShows)
+{
+    player.content.UseEverything();
+    player.Launch();
+    player.Wait(1s);
+    const auto inWindow = [&](float y) { return Vec2{270, player.screenSize.y - y}; };
+    int compared = 0;
+    // Up the list and back, each flick left to glide; rows move as pixels, and pictures arrive on the way.
+    for (const float direction : {-1.0f, 1.0f}) {
+        TheEngine().Input().Post(PointerDown{inWindow(480)});
+        for (const float step : {60.0f, 120.0f, 180.0f, 240.0f}) {
+            TheEngine().Input().Post(PointerMoved{inWindow(480 + direction * step)});
+            player.Frame();
+        }
+        TheEngine().Input().Post(PointerUp{inWindow(480 + direction * 240)});
+        for (int frame = 0; frame < 40; ++frame) {
+            player.Frame();
+            if (window->UsedPainter().CanSharpen())
+                continue;
+            ++compared;
+            ASSERT_EQ(window->Pixels().pixels, CaptureScreen().pixels) << direction << ' ' << frame;
+        }
+    }
+    EXPECT_GT(compared, 40);
 }
 
 } // namespace
