@@ -41,8 +41,8 @@ struct Engine::Parts {
     std::unique_ptr<Node> canvas = Node::MakeRoot();
     Screen screen;
     SceneStack scenes;
-    /// Kept from frame to frame, as growing it anew each time costs more than placing the nodes.
-    std::vector<Placement> placements;
+    /// Kept from frame to frame, as growing them anew each time costs more than placing the nodes.
+    KeptPlacements placements;
 };
 
 Engine& TheEngine()
@@ -129,7 +129,7 @@ void Engine::Paint(Painter& painter)
         return false;
     };
     PlaceShownNodes(Canvas(), PlacementUse::drawing, parts->placements);
-    for (const Placement& placement : parts->placements) {
+    for (const Placement& placement : parts->placements.placements) {
         if (placement.tint.a <= 0 || (!drawnWhole.empty() && isDrawnWhole(placement.node)))
             continue;
         for (const auto& component : placement.node->Components()) {

@@ -1,4 +1,5 @@
 #include "engine/markup/component_types.h"
+#include "engine/scene/placement.h"
 #include "engine/widgets/recycling_list.h"
 #include "support/blank_painter.h"
 #include "support/stage.h"
@@ -89,6 +90,21 @@ TEST(Layouts, ArrangeOnlyWhatChangedWithWhatHoldsItAndWhatItHolds)
     stage.engine.MarkChanged();
     stage.Frame();
     EXPECT_THAT(counts(), ElementsAre(1, 1, 1, 1));
+}
+
+TEST(Layouts, APlacedNodeIsWhereItsOwnGeometryPutsIt)
+{
+    Stage stage;
+    stage.Build(R"(<Node size="301.7 203.3" pivot="0.3 0.7" at="1.1 -2.9" rotation="17">
+                     <Node anchor="top wide" size="-13.3 41.9" pivot="0.9 0.1" scale="1.3">
+                       <Node stretch="3.7 5.3 1.9 2.1" pivot="0.37 0.61" at="0.3 0.1"/>
+                     </Node>
+                     <Node anchor="bottom left" size="33.3" at="7.7 9.1"/>
+                   </Node>)");
+    for (const Placement& placement : PlaceShownNodes(stage.engine.Canvas(), PlacementUse::drawing)) {
+        EXPECT_EQ(placement.bounds, placement.node->Bounds()) << placement.node->Name();
+        EXPECT_EQ(placement.transform.Apply(placement.bounds), placement.node->CanvasBounds());
+    }
 }
 
 TEST(RecyclingList, FillsOnlyTheRowsThatComeIntoView)

@@ -110,6 +110,10 @@ public:
     void SetCanvasPosition(Vec2 point);
     Rect CanvasBounds() const;
     Transform ToCanvas() const;
+    /// The same as `Bounds` and `LocalPosition` where the parent's bounds are known, as they are to a walk down the
+    /// tree, which spares working them out again from the root.
+    Rect BoundsWithin(const Rect& outer) const;
+    Vec2 LocalPositionWithin(const Rect& outer) const;
 
     // The look, which the children share.
     float Opacity() const { return opacity; }
@@ -146,6 +150,8 @@ public:
 
 private:
     Rect AnchorSpan() const;
+    Rect SpanWithin(const Rect& outer) const;
+    Rect BoundsOfSize(Vec2 size) const;
     Node* FindNearest(std::string_view wanted);
     std::unique_ptr<Node> Detach();
     void RefreshShown();

@@ -20,15 +20,23 @@ void Node::SetAnchors(Vec2 min, Vec2 max)
 
 Rect Node::AnchorSpan() const
 {
-    if (!parent)
-        return {};
-    const Rect outer = parent->Bounds();
+    return parent ? SpanWithin(parent->Bounds()) : Rect{};
+}
+
+Rect Node::SpanWithin(const Rect& outer) const
+{
     return {Lerp(outer.min, outer.max, anchorMin), Lerp(outer.min, outer.max, anchorMax)};
 }
 
 Vec2 Node::Size() const
 {
     return anchorMin == anchorMax ? sizeDelta : AnchorSpan().Size() + sizeDelta;
+}
+
+Rect Node::BoundsOfSize(Vec2 size) const
+{
+    const Vec2 corner = Vec2{} - size * pivot;
+    return {corner, corner + size};
 }
 
 void Node::SetSize(Vec2 size)
@@ -60,14 +68,22 @@ void Node::SetOffsets(Margins margins)
 
 Rect Node::Bounds() const
 {
-    const Vec2 size = Size();
-    const Vec2 corner = Vec2{} - size * pivot;
-    return {corner, corner + size};
+    return BoundsOfSize(Size());
+}
+
+Rect Node::BoundsWithin(const Rect& outer) const
+{
+    return BoundsOfSize(anchorMin == anchorMax ? sizeDelta : SpanWithin(outer).Size() + sizeDelta);
 }
 
 Vec2 Node::LocalPosition() const
 {
-    const Rect span = AnchorSpan();
+    return LocalPositionWithin(parent ? parent->Bounds() : Rect{});
+}
+
+Vec2 Node::LocalPositionWithin(const Rect& outer) const
+{
+    const Rect span = SpanWithin(outer);
     return Lerp(span.min, span.max, pivot) + position;
 }
 

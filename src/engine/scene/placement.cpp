@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace pennaro {
 namespace {
@@ -17,9 +18,9 @@ struct Walk {
         const Feedback feedback = use == PlacementUse::drawing ? node.CurrentFeedback() : Feedback();
         Placement placement{
             .node = &node,
-            .bounds = node.Bounds(),
-            .transform = outer.transform *
-                         Transform::From(node.LocalPosition() + feedback.offset, node.Scale(), node.Rotation()),
+            .bounds = node.BoundsWithin(outer.bounds),
+            .transform = outer.transform * Transform::From(node.LocalPositionWithin(outer.bounds) + feedback.offset,
+                                                           node.Scale(), node.Rotation()),
             .tint = outer.tint * feedback.tint * kWhite.WithAlpha(node.Opacity()),
             .clip = node.SortOrder() ? screen : outer.clip,
             .sortOrder = node.SortOrder().value_or(outer.sortOrder),
@@ -33,10 +34,31 @@ struct Walk {
     }
 };
 
-void SortByOrder(std::vector<Placement>& placements)
+/// A stable sort by order. A scene holds only a few orders, so each is gathered in turn, which moves every placement
+/// once and needs no new memory.
+void SortByOrder(std::vector<Placement>& placements, std::vector<Placement>& spare)
 {
-    if (!std::ranges::is_sorted(placements, {}, &Placement::sortOrder))
-        std::ranges::stable_sort(placements, {}, &Placement::sortOrder);
+    if (std::ranges::is_sorted(placements, {}, &Placement::sortOrder))
+        return;
+    spare.clear();
+    std::optional<int> order = std::ranges::min(placements, {}, &Placement::sortOrder).sortOrder;
+    while (order) {
+        std::optional<int> next;
+        for (const Placement& placement : placements) {
+            if (placement.sortOrder == *order)
+                spare.push_back(placement);
+            else if (placement.sortOrder > *order && (!next || placement.sortOrder < *next))
+                next = placement.sortOrder;
+        }
+        order = next;
+    }
+    placements.swap(spare);
+}
+
+/// The rectangle that the root's anchors span.
+Rect OuterBounds(const Node& root)
+{
+    return root.Parent() ? root.Parent()->Bounds() : Rect{};
 }
 
 void ArrangeWithin(Node& node, bool isWithinMarked)
@@ -56,17 +78,17 @@ void ArrangeWithin(Node& node, bool isWithinMarked)
 
 std::vector<Placement> PlaceShownNodes(Node& root, PlacementUse use)
 {
-    std::vector<Placement> placements;
-    PlaceShownNodes(root, use, placements);
-    return placements;
+    KeptPlacements kept;
+    PlaceShownNodes(root, use, kept);
+    return std::move(kept.placements);
 }
 
-void PlaceShownNodes(Node& root, PlacementUse use, std::vector<Placement>& placements)
+void PlaceShownNodes(Node& root, PlacementUse use, KeptPlacements& kept)
 {
-    placements.clear();
-    Walk walk{use, root.Bounds(), placements};
-    walk.Place(root, {.clip = walk.screen});
-    SortByOrder(placements);
+    kept.placements.clear();
+    Walk walk{use, root.Bounds(), kept.placements};
+    walk.Place(root, {.bounds = OuterBounds(root), .clip = walk.screen});
+    SortByOrder(kept.placements, kept.spare);
 }
 
 std::vector<Placement> PlaceShownChildren(Node& root, PlacementUse use)
@@ -77,7 +99,8 @@ std::vector<Placement> PlaceShownChildren(Node& root, PlacementUse use)
     for (int index = 0; index < root.ChildCount(); ++index)
         if (root.Child(index).IsActive())
             walk.Place(root.Child(index), origin);
-    SortByOrder(placements);
+    std::vector<Placement> spare;
+    SortByOrder(placements, spare);
     return placements;
 }
 

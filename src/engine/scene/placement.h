@@ -26,10 +26,18 @@ struct Placement {
 /// A pressed control is drawn sunk, but is still tapped where it stands.
 enum class PlacementUse { drawing, hitTesting };
 
+/// Lists that a caller keeps from frame to frame, so that placing the nodes grows no new ones.
+struct KeptPlacements {
+    /// From the bottom-most to the topmost.
+    std::vector<Placement> placements;
+    /// Where they are put in order.
+    std::vector<Placement> spare;
+};
+
 /// Every shown node under the root, from the bottom-most to the topmost.
 std::vector<Placement> PlaceShownNodes(Node& root, PlacementUse use);
-/// The same, into a list that a caller keeps from frame to frame so as not to grow a new one each time.
-void PlaceShownNodes(Node& root, PlacementUse use, std::vector<Placement>& placements);
+/// The same, into lists that a caller keeps.
+void PlaceShownNodes(Node& root, PlacementUse use, KeptPlacements& kept);
 
 /// Every shown node below the root, placed in the root's own coordinates and clipped to its rectangle.
 std::vector<Placement> PlaceShownChildren(Node& root, PlacementUse use);
