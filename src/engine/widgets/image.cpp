@@ -19,19 +19,23 @@ Margins ShownBorder(const Margins& border, Vec2 size, Vec2 pixels)
     return {border.left * scale.x, border.top * scale.y, border.right * scale.x, border.bottom * scale.y};
 }
 
+/// How the sprite is cut, where it is shown at `size` canvas units on a texture of this many pixels.
+Slicing SlicingOf(const Sprite& sprite, Vec2 size, int width, int height)
+{
+    const Vec2 pixels{static_cast<float>(width), static_cast<float>(height)};
+    return {sprite.Border(), ShownBorder(sprite.Border(), size, pixels)};
+}
+
 Artwork ArtworkOf(const Sprite& sprite, Vec2 size)
 {
     // Layout arithmetic leaves noise in the last bits of a size, which must not make it another picture.
     const Vec2 shape = sprite.IsSliced() ? size + Vec2{0.51f, 0.51f} : Vec2{};
-    const auto slicing = [&sprite, size](int width, int height) {
-        const Vec2 pixels{static_cast<float>(width), static_cast<float>(height)};
-        return Slicing{sprite.Border(), ShownBorder(sprite.Border(), size, pixels)};
+    // Captures this small fit within the functions themselves, so that a frame's images allocate nothing.
+    const auto render = [&sprite, size](int width, int height) {
+        return Resample(*sprite.Pixels(), width, height, SlicingOf(sprite, size, width, height));
     };
-    const auto render = [&sprite, slicing](int width, int height) {
-        return Resample(*sprite.Pixels(), width, height, slicing(width, height));
-    };
-    const auto renderAnywhere = [&sprite, slicing](int width, int height) {
-        return [pixels = sprite.PixelsAnywhere(), width, height, shown = slicing(width, height)] {
+    const auto renderAnywhere = [&sprite, size](int width, int height) {
+        return [pixels = sprite.PixelsAnywhere(), width, height, shown = SlicingOf(sprite, size, width, height)] {
             return Resample(*pixels(), width, height, shown);
         };
     };
