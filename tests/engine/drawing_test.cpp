@@ -1,6 +1,8 @@
 #include "engine/draw/capture.h"
 #include "engine/draw/offscreen_canvas.h"
 #include "engine/draw/resample.h"
+#include "engine/draw/sdl_color.h"
+#include "engine/draw/whole_pixels.h"
 #include "engine/input/input_router.h"
 #include "engine/resources/png_decoder.h"
 #include "engine/scene/screen.h"
@@ -12,6 +14,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <future>
 #include <map>
 
@@ -78,6 +81,9 @@ TEST_F(Drawing, WidgetsLandOnTheRightPixels)
         {R"(<Node size="2" clip="true"><Fill size="9"/></Node>)", {"......", "..WW..", "..WW..", "......"}},
         {R"(<Fill size="6 4"><Fill size="2" color="#FF0000" order="1"/><Fill size="4 2" color="#0000FF"/></Fill>)",
          {"WWWWWW", "WBRRBW", "WBRRBW", "WWWWWW"}},
+        {R"(<Fill size="6 4"><Fill size="2" color="#FF0000" order="2"/><Fill size="4 2" color="#0000FF" order="1"/>
+              <Fill size="2 4" color="#00FF00"/></Fill>)",
+         {"WWGGWW", "WBRRBW", "WBRRBW", "WWGGWW"}},
     };
     for (const auto& [markup, expected] : cases) {
         Node& node = Build(markup);
@@ -378,6 +384,31 @@ TEST_F(Drawing, TextureMemoryStopsGrowingHoweverManyPicturesAreShown)
 TEST(Pictures, ShrinkingKeepsTheColourOfAnEdge)
 {
     EXPECT_THAT(Resample(Drawn({"W ", "W "}), 1, 1).pixels, testing::ElementsAre(0x80FFFFFF));
+}
+
+TEST(Pixels, ColoursAndEdgesRoundTheSameNearEveryStep)
+{
+    // Each float a few steps either side of where a colour's byte, or an edge's pixel, changes.
+    const auto around = [](float middle, const auto& check) {
+        for (const float towards : {-INFINITY, INFINITY})
+            for (float value = middle, steps = 0; steps < 64; value = std::nextafter(value, towards), ++steps)
+                check(value);
+    };
+    const auto isRoundedAsEver = [](float channel) {
+        const long ever = std::lround(std::clamp(channel, 0.0f, 1.0f) * 255);
+        return ToSdl({channel, channel, channel, channel}).a == ever;
+    };
+    const auto isPlacedAsEver = [](float position) {
+        return Nearest(position) == static_cast<int>(std::floor(position + 0.51f));
+    };
+    int wrong = 0;
+    for (int level = 0; level <= 255; ++level)
+        around((static_cast<float>(level) + 0.5f) / 255, [&](float channel) { wrong += !isRoundedAsEver(channel); });
+    for (const float outside : {-1.0f, 0.0f, 1e-40f, 1.0f, 2.0f})
+        around(outside, [&](float channel) { wrong += !isRoundedAsEver(channel); });
+    for (int pixel = -4096; pixel <= 4096; ++pixel)
+        around(static_cast<float>(pixel) - 0.51f, [&](float position) { wrong += !isPlacedAsEver(position); });
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(Pictures, SurviveEncodingAndRefuseWhatIsNoPicture)

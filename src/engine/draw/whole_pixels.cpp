@@ -1,25 +1,11 @@
 #include "engine/draw/whole_pixels.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace pennaro {
-
-int Nearest(float position)
-{
-    // The least noise would tip an edge between two pixels either way.
-    return static_cast<int>(std::floor(position + 0.51f));
-}
 
 SDL_Rect NearestPixels(const Rect& rect)
 {
     const SDL_Point corner{Nearest(rect.min.x), Nearest(rect.min.y)};
     return {corner.x, corner.y, Nearest(rect.max.x) - corner.x, Nearest(rect.max.y) - corner.y};
-}
-
-int WholePixels(float length)
-{
-    return std::max(1, Nearest(length));
 }
 
 SDL_Rect PixelsOf(const Quad& quad)

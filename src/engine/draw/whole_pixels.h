@@ -5,13 +5,25 @@
 #include <SDL_rect.h>
 #include <SDL_render.h>
 
+#include <algorithm>
+
 namespace pennaro {
 
 /// Layouts put many edges exactly between two pixels, so these round a little past the half.
-int Nearest(float position);
+inline int Nearest(float position)
+{
+    // The least noise would tip an edge between two pixels either way.
+    const float shifted = position + 0.51f;
+    // The floor, from a truncation toward zero, which is one too high below zero; a frame rounds many edges.
+    const int truncated = static_cast<int>(shifted);
+    return truncated - static_cast<int>(static_cast<float>(truncated) > shifted);
+}
 SDL_Rect NearestPixels(const Rect& rect);
 /// At least one pixel.
-int WholePixels(float length);
+inline int WholePixels(float length)
+{
+    return std::max(1, Nearest(length));
+}
 
 /// Where a texture of the quad's size lands. The size is rounded apart from the position, so that a moving widget keeps
 /// its texture.
