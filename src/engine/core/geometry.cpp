@@ -8,6 +8,11 @@ namespace pennaro {
 
 float Vec2::Length() const
 {
+    // Along an axis `hypot` gives the one length as it is, so it is spared the call: a frame measures many such.
+    if (y == 0)
+        return std::abs(x);
+    if (x == 0)
+        return std::abs(y);
     return std::hypot(x, y);
 }
 
