@@ -104,7 +104,7 @@ void SdlPainter::EndFrame()
     textures.EndFrame(static_cast<std::size_t>(screenSize.x * screenSize.y * kScreensOfTextures) * 4);
     drawnBefore.swap(drawnNow);
     drawnNow.clear();
-    std::ranges::sort(drawnBefore);
+    isBeforeSorted = false;
 }
 
 void SdlPainter::Draw(const Artwork& artwork, const Rect& area, const Placement& placement)
@@ -188,12 +188,15 @@ SDL_Rect SdlPainter::ClipFor(const Quad& quad, const Placement& placement) const
     return NearestPixels(clip);
 }
 
-bool SdlPainter::WasDrawn(std::uint64_t keyOrLook) const
+bool SdlPainter::WasDrawn(std::uint64_t keyOrLook)
 {
+    // Sorted when first asked, as a frame that finds every texture at hand never asks.
+    if (!std::exchange(isBeforeSorted, true))
+        std::ranges::sort(drawnBefore);
     return std::ranges::binary_search(drawnBefore, keyOrLook);
 }
 
-bool SdlPainter::IsAtRest(const Artwork& artwork, std::uint64_t look, bool isUnscaled) const
+bool SdlPainter::IsAtRest(const Artwork& artwork, std::uint64_t look, bool isUnscaled)
 {
     // What has only just appeared is taken to be at rest, unless it is scaled: then it is most likely popping in.
     return use == Use::still || WasDrawn(look) || (isUnscaled && !WasDrawn(artwork.key));

@@ -62,8 +62,8 @@ private:
 
     /// The clip for a quad in pixels; empty when nothing of it would show.
     SDL_Rect ClipFor(const Quad& quad, const Placement& placement) const;
-    bool WasDrawn(std::uint64_t keyOrLook) const;
-    bool IsAtRest(const Artwork& artwork, std::uint64_t look, bool isUnscaled) const;
+    bool WasDrawn(std::uint64_t keyOrLook);
+    bool IsAtRest(const Artwork& artwork, std::uint64_t look, bool isUnscaled);
     /// Null while a worker still makes its pixels.
     const Texture* TextureOf(const Artwork& artwork, Vec2 size, Color tint);
     /// Whether a new texture of this size fits in what is left of the frame's time for textures.
@@ -76,9 +76,10 @@ private:
     std::optional<SoftwareBlender> blender;
     Transform canvasToPixels;
     Vec2 screenSize;
-    /// The keys and the looks of the artwork drawn in this frame, and in the one before (sorted).
+    /// The keys and the looks of the artwork drawn in this frame, and in the one before.
     std::vector<std::uint64_t> drawnNow;
     std::vector<std::uint64_t> drawnBefore;
+    bool isBeforeSorted = false;
     /// For making textures in this frame.
     double secondsLeft = 0;
     bool hasMadeTextures = false;
