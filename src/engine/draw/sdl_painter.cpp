@@ -4,6 +4,7 @@
 #include "engine/draw/frame_steps.h"
 #include "engine/draw/picture_worker.h"
 #include "engine/draw/quad.h"
+#include "engine/draw/repeated_draws.h"
 #include "engine/draw/sdl_color.h"
 #include "engine/draw/whole_pixels.h"
 #include "engine/engine.h"
@@ -13,6 +14,7 @@
 #include <SDL_timer.h>
 
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -54,7 +56,7 @@ Picture WhitePicture(int width, int height)
 
 SdlPainter::SdlPainter(SDL_Renderer& renderer, Use use, SDL_Surface* offscreen)
     : renderer(renderer), offscreen(offscreen), use(use), textures(renderer),
-      steps(std::make_unique<FrameSteps>(renderer))
+      steps(std::make_unique<FrameSteps>(renderer)), repeated(std::make_unique<RepeatedDraws>())
 {
 }
 
@@ -86,6 +88,9 @@ void SdlPainter::BeginFrame(Vec2 pixelSize, const Transform& toPixels)
     // A new size changes every texture, and a window that is being resized must not flicker.
     const bool mustBeWhole = use == Use::still || screenSize != pixelSize;
     secondsLeft = mustBeWhole ? std::numeric_limits<double>::infinity() : kSecondsForTextures;
+    // Where a draw lands depends on these too.
+    if (screenSize != pixelSize || std::memcmp(&canvasToPixels, &toPixels, sizeof(toPixels)) != 0)
+        repeated->Forget();
     screenSize = pixelSize;
     canvasToPixels = toPixels;
     isUnfinished = false;
@@ -105,10 +110,13 @@ void SdlPainter::EndFrame()
     drawnBefore.swap(drawnNow);
     drawnNow.clear();
     isBeforeSorted = false;
+    repeated->EndFrame();
 }
 
 void SdlPainter::Draw(const Artwork& artwork, const Rect& area, const Placement& placement)
 {
+    if (DrawAsBefore(artwork, area, placement))
+        return;
     const Quad quad(area, canvasToPixels * placement.transform);
     const Color tint = placement.tint;
     if (tint.a <= 0 || area.IsEmpty())
@@ -118,7 +126,8 @@ void SdlPainter::Draw(const Artwork& artwork, const Rect& area, const Placement&
         return;
     const Vec2 unscaledSize = area.Size() * canvasToPixels.xAxis.x;
     const std::uint64_t look = Fingerprint(artwork.key, quad.size.x, quad.size.y, tint.r, tint.g, tint.b, tint.a);
-    const Texture* sharp = textures.Find(TextureKey(artwork, quad.size, tint));
+    const std::uint64_t sharpKey = TextureKey(artwork, quad.size, tint);
+    const Texture* sharp = textures.Find(sharpKey);
     const bool isPressed = !sharp && !CanAfford(quad.size);
     const bool hasStandIn = isPressed && textures.Find(TextureKey(artwork, unscaledSize, kWhite));
     if (isPressed && !hasStandIn && !WasDrawn(artwork.key)) {
@@ -130,6 +139,7 @@ void SdlPainter::Draw(const Artwork& artwork, const Rect& area, const Placement&
     const bool wantsSharp =
         !sharp && !hasStandIn && IsAtRest(artwork, look, (quad.size - unscaledSize).Length() < 0.1f);
     if (const Texture* made = sharp ? sharp : wantsSharp ? TextureOf(artwork, quad.size, tint) : nullptr) {
+        repeated->Keep({sharpKey, look, quad, clip});
         steps->Record(made, quad, kWhite, clip);
         return;
     }
@@ -139,6 +149,23 @@ void SdlPainter::Draw(const Artwork& artwork, const Rect& area, const Placement&
                                         : TextureOf(artwork, unscaledSize, kWhite);
     if (standIn)
         steps->Record(standIn, quad, tint, clip);
+}
+
+bool SdlPainter::DrawAsBefore(const Artwork& artwork, const Rect& area, const Placement& placement)
+{
+    const RepeatedDraws::Worked* worked =
+        repeated->Find({artwork.key, area, placement.transform, placement.tint, placement.clip});
+    if (!worked)
+        return false;
+    const Texture* sharp = textures.Find(worked->texture);
+    if (!sharp) {
+        repeated->KeepNothing();
+        return false;
+    }
+    drawnNow.push_back(artwork.key);
+    drawnNow.push_back(worked->look);
+    steps->Record(sharp, worked->quad, kWhite, worked->clip);
+    return true;
 }
 
 bool SdlPainter::Prepare(const Artwork& artwork, const Rect& area, const Placement& placement)

@@ -11,6 +11,7 @@ namespace pennaro {
 class Engine;
 class FrameSteps;
 class PictureWorker;
+class RepeatedDraws;
 class Screen;
 struct Quad;
 
@@ -60,6 +61,8 @@ public:
 private:
     using Texture = TextureCache::Texture;
 
+    /// Draws artwork at rest as the same draw of the last frame did, if it asks the same and its texture is at hand.
+    bool DrawAsBefore(const Artwork& artwork, const Rect& area, const Placement& placement);
     /// The clip for a quad in pixels; empty when nothing of it would show.
     SDL_Rect ClipFor(const Quad& quad, const Placement& placement) const;
     bool WasDrawn(std::uint64_t keyOrLook);
@@ -88,6 +91,7 @@ private:
     bool isUnfinished = false;
     std::unique_ptr<FrameSteps> steps;
     std::unique_ptr<PictureWorker> worker;
+    std::unique_ptr<RepeatedDraws> repeated;
     bool drawsPart = false;
     bool isExposed = false;
 };
