@@ -3,7 +3,7 @@
 #include "engine/scene/component.h"
 
 #include <algorithm>
-#include <optional>
+#include <iterator>
 
 namespace pennaro {
 namespace {
@@ -34,25 +34,29 @@ struct Walk {
     }
 };
 
-/// A stable sort by order. A scene holds only a few orders, so each is gathered in turn, which moves every placement
-/// once and needs no new memory.
-void SortByOrder(std::vector<Placement>& placements, std::vector<Placement>& spare)
+/// A stable sort by order. The nodes of one order lie together in a few runs, so the runs are sorted and the
+/// placements moved once, which needs no new memory.
+void SortByOrder(KeptPlacements& kept)
 {
+    std::vector<Placement>& placements = kept.placements;
     if (std::ranges::is_sorted(placements, {}, &Placement::sortOrder))
         return;
-    spare.clear();
-    std::optional<int> order = std::ranges::min(placements, {}, &Placement::sortOrder).sortOrder;
-    while (order) {
-        std::optional<int> next;
-        for (const Placement& placement : placements) {
-            if (placement.sortOrder == *order)
-                spare.push_back(placement);
-            else if (placement.sortOrder > *order && (!next || placement.sortOrder < *next))
-                next = placement.sortOrder;
-        }
-        order = next;
+    std::vector<KeptPlacements::Run>& runs = kept.runs;
+    runs.clear();
+    for (std::size_t index = 0; index < placements.size(); ++index) {
+        if (runs.empty() || runs.back().sortOrder != placements[index].sortOrder)
+            runs.push_back({.sortOrder = placements[index].sortOrder, .begin = index});
+        runs.back().end = index + 1;
     }
-    placements.swap(spare);
+    // Each run goes after those of its order that came before it.
+    for (auto run = runs.begin(); run != runs.end(); ++run)
+        std::rotate(std::ranges::upper_bound(runs.begin(), run, run->sortOrder, {}, &KeptPlacements::Run::sortOrder),
+                    run, std::next(run));
+    kept.spare.clear();
+    for (const KeptPlacements::Run& run : runs)
+        kept.spare.insert(kept.spare.end(), placements.begin() + static_cast<std::ptrdiff_t>(run.begin),
+                          placements.begin() + static_cast<std::ptrdiff_t>(run.end));
+    placements.swap(kept.spare);
 }
 
 /// The rectangle that the root's anchors span.
@@ -88,20 +92,19 @@ void PlaceShownNodes(Node& root, PlacementUse use, KeptPlacements& kept)
     kept.placements.clear();
     Walk walk{use, root.Bounds(), kept.placements};
     walk.Place(root, {.bounds = OuterBounds(root), .clip = walk.screen});
-    SortByOrder(kept.placements, kept.spare);
+    SortByOrder(kept);
 }
 
 std::vector<Placement> PlaceShownChildren(Node& root, PlacementUse use)
 {
-    std::vector<Placement> placements;
-    Walk walk{use, root.Bounds(), placements};
+    KeptPlacements kept;
+    Walk walk{use, root.Bounds(), kept.placements};
     const Placement origin{.node = &root, .bounds = root.Bounds(), .clip = walk.screen};
     for (int index = 0; index < root.ChildCount(); ++index)
         if (root.Child(index).IsActive())
             walk.Place(root.Child(index), origin);
-    std::vector<Placement> spare;
-    SortByOrder(placements, spare);
-    return placements;
+    SortByOrder(kept);
+    return std::move(kept.placements);
 }
 
 void ArrangeMarked(Node& root)

@@ -28,9 +28,17 @@ enum class PlacementUse { drawing, hitTesting };
 
 /// Lists that a caller keeps from frame to frame, so that placing the nodes grows no new ones.
 struct KeptPlacements {
+    /// Placements of one order that lie together in the tree's order.
+    struct Run {
+        int sortOrder = 0;
+        std::size_t begin = 0;
+        std::size_t end = 0;
+    };
+
     /// From the bottom-most to the topmost.
     std::vector<Placement> placements;
     /// Where they are put in order.
+    std::vector<Run> runs;
     std::vector<Placement> spare;
 };
 
