@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <tuple>
+
 namespace pennaro {
 namespace {
 
@@ -104,6 +107,47 @@ TEST(Layouts, APlacedNodeIsWhereItsOwnGeometryPutsIt)
     for (const Placement& placement : PlaceShownNodes(stage.engine.Canvas(), PlacementUse::drawing)) {
         EXPECT_EQ(placement.bounds, placement.node->Bounds()) << placement.node->Name();
         EXPECT_EQ(placement.transform.Apply(placement.bounds), placement.node->CanvasBounds());
+    }
+}
+
+TEST(Layouts, PlacementsKeptFromFrameToFrameFollowEveryChange)
+{
+    Stage stage;
+    Node& tree = stage.Build(R"(<Node size="100"><Node name="b" size="50" at="10 0"><Node name="c" size="20" order="3"/>
+                                  </Node><Node name="d" size="30" clip="true"><Node name="e" size="40"/></Node></Node>)");
+    const auto seen = [](const std::vector<Placement>& placements) {
+        std::vector<std::tuple<const Node*, Rect, Rect, Color, Rect, int>> seen;
+        for (const Placement& placement : placements)
+            seen.emplace_back(placement.node, placement.bounds, placement.transform.Apply(placement.bounds),
+                              placement.tint, placement.clip, placement.sortOrder);
+        return seen;
+    };
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"moved", [&] { tree.SetX(5); }},
+        {"turned within", [&] { tree.Find("c")->SetRotation(30); }},
+        {"faded within", [&] { tree.Find("e")->SetOpacity(0.5f); }},
+        {"hidden", [&] { tree.Find("b")->Hide(); }},
+        {"shown", [&] { tree.Find("b")->Show(); }},
+        {"moved elsewhere", [&] { tree.Find("e")->SetParent(*tree.Find("b")); }},
+        {"put first", [&] { tree.Find("d")->SetSiblingIndex(0); }},
+        {"lifted", [&] { tree.Find("b")->SetSortOrder(1); }},
+        {"grown",
+         [&] {
+             tree.Find("b")->SetSize({60, 70});
+         }},
+        {"pressed",
+         [&] {
+             tree.Find("d")->SetFeedback({.offset = {1, 2}, .tint = kClear});
+         }},
+        {"destroyed", [&] { tree.Find("c")->Destroy(); }},
+    };
+    KeptPlacements kept;
+    for (const auto& [change, make] : changes) {
+        make();
+        stage.Frame();
+        PlaceShownNodes(stage.engine.Canvas(), PlacementUse::drawing, kept);
+        EXPECT_EQ(seen(kept.placements), seen(PlaceShownNodes(stage.engine.Canvas(), PlacementUse::drawing))) << change;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/handle.h"
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -138,6 +139,11 @@ public:
     };
     /// Forgets them, for the layout that follows them.
     LayoutMarks TakeLayoutMarks() const { return std::exchange(layoutMarks, {}); }
+    /// The same marks, kept apart for the walk that places the nodes to draw them.
+    LayoutMarks TakePlacementMarks() const { return std::exchange(placementMarks, {}); }
+    /// Where that walk put the node in the list that it keeps.
+    std::size_t PlacedAt() const { return placedAt; }
+    void SetPlacedAt(std::size_t index) const { placedAt = index; }
     /// Sets a property that shows on the screen.
     template <class T>
     void Change(T& property, const T& value) const
@@ -178,6 +184,8 @@ private:
     bool clipsChildren = false;
     bool blocksTaps = false;
     mutable LayoutMarks layoutMarks;
+    mutable LayoutMarks placementMarks;
+    mutable std::size_t placedAt = std::numeric_limits<std::size_t>::max();
 };
 
 } // namespace pennaro

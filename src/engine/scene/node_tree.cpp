@@ -182,9 +182,9 @@ void Node::MarkChanged() const
 {
     if (!shown)
         return;
-    layoutMarks.itself = true;
+    layoutMarks.itself = placementMarks.itself = true;
     for (const Node* above = parent; above; above = above->parent)
-        above->layoutMarks.below = true;
+        above->layoutMarks.below = above->placementMarks.below = true;
     TheEngine().MarkLayoutAndRedraw();
 }
 

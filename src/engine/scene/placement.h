@@ -26,7 +26,8 @@ struct Placement {
 /// A pressed control is drawn sunk, but is still tapped where it stands.
 enum class PlacementUse { drawing, hitTesting };
 
-/// Lists that a caller keeps from frame to frame, so that placing the nodes grows no new ones.
+/// Lists that one caller keeps from frame to frame, so that placing the nodes grows no new ones, and a subtree in which
+/// nothing was marked as changed is copied from the last walk rather than placed again.
 struct KeptPlacements {
     /// Placements of one order that lie together in the tree's order.
     struct Run {
@@ -37,14 +38,18 @@ struct KeptPlacements {
 
     /// From the bottom-most to the topmost.
     std::vector<Placement> placements;
-    /// Where they are put in order.
+    /// In the tree's order, from this walk and the last, with where the subtree of each ends.
+    std::vector<Placement> walked;
+    std::vector<Placement> walkedBefore;
+    std::vector<std::size_t> ends;
+    std::vector<std::size_t> endsBefore;
     std::vector<Run> runs;
-    std::vector<Placement> spare;
+    PlacementUse use = PlacementUse::drawing;
 };
 
 /// Every shown node under the root, from the bottom-most to the topmost.
 std::vector<Placement> PlaceShownNodes(Node& root, PlacementUse use);
-/// The same, into lists that a caller keeps.
+/// The same, into lists that a caller keeps. It takes the nodes' marks, so there is one such caller for a tree.
 void PlaceShownNodes(Node& root, PlacementUse use, KeptPlacements& kept);
 
 /// Every shown node below the root, placed in the root's own coordinates and clipped to its rectangle.
