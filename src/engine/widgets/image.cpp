@@ -5,6 +5,7 @@
 #include "engine/draw/resample.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace pennaro {
 namespace {
@@ -46,8 +47,10 @@ Artwork ArtworkOf(const Sprite& sprite, Vec2 size)
 
 void Image::SetSprite(SpriteRef value)
 {
-    if (value != sprite)
+    if (value != sprite) {
         alphas.clear();
+        drawn.reset();
+    }
     node.Change(sprite, value);
 }
 
@@ -69,7 +72,15 @@ void Image::Draw(Painter& painter, const Placement& placement)
         area = visible;
     else if (fill < 1 || aspect == Aspect::cover)
         shown.clip = shown.clip.Intersection(placement.transform.Apply(visible));
-    painter.Draw(ArtworkOf(*sprite, area.Size()), area, shown);
+    painter.Draw(ArtworkAt(area.Size()), area, shown);
+}
+
+const Artwork& Image::ArtworkAt(Vec2 size)
+{
+    // Compared bit for bit, as the artwork is made from these bits.
+    if (!drawn || std::bit_cast<std::uint64_t>(drawn->size) != std::bit_cast<std::uint64_t>(size))
+        drawn = Drawn{size, ArtworkOf(*sprite, size)};
+    return drawn->artwork;
 }
 
 Rect Image::SpriteArea(const Rect& bounds) const

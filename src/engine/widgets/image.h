@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/draw/painter.h"
 #include "engine/resources/sprite.h"
 #include "engine/scene/component.h"
+
+#include <optional>
 
 namespace pennaro {
 
@@ -30,6 +33,7 @@ private:
     Rect SpriteArea(const Rect& bounds) const;
     Rect FilledPart(Rect area) const;
     float AlphaAt(Vec2 share) const;
+    const Artwork& ArtworkAt(Vec2 size);
 
     SpriteRef sprite = Value("sprite", SpriteRef());
     Color tint = Value("tint", kWhite);
@@ -40,6 +44,12 @@ private:
     float alphaHitThreshold = 0;
     /// The sprite's alpha channel, decoded for the first hit-test that needs it.
     mutable std::vector<std::uint8_t> alphas;
+    /// The sprite's artwork at the size last drawn, for the frames that draw it at that size again.
+    struct Drawn {
+        Vec2 size;
+        Artwork artwork;
+    };
+    std::optional<Drawn> drawn;
 };
 
 } // namespace pennaro
