@@ -21,6 +21,13 @@ Boxes AreasOf(const MovedPixels& moved)
     return boxes;
 }
 
+SDL_Rect Intersection(const SDL_Rect& one, const SDL_Rect& other)
+{
+    SDL_Rect both{};
+    SDL_IntersectRect(&one, &other, &both);
+    return both;
+}
+
 PlacedStep Opaque(std::uint64_t form, SDL_Rect place)
 {
     return {form, place, kScreen, place};
@@ -55,6 +62,21 @@ TEST(MovedPixels, WhatMovedWithTheCardStaysWhereNothingElseDrewOverIt)
         EXPECT_EQ(AreasOf(moved), expected) << story;
         EXPECT_EQ((std::array{moved.by.x, moved.by.y}), (std::array{by.x, by.y})) << story;
     }
+}
+
+TEST(MovedPixels, OnlyWhatShowedInBothFramesIsMovedAtTheEdgeOfAClip)
+{
+    // A card at the bottom of a list, half below the list's clip, comes up by ten pixels: the rows that the clip hid
+    // in the last frame are drawn, and the picture on it moves with it although its own clip, cut by the list's, grows.
+    static constexpr SDL_Rect kList{0, 0, 100, 60};
+    const auto frame = [](int top) {
+        const SDL_Rect picture{20, top + 5, 30, 30};
+        return std::vector<PlacedStep>{Opaque(1, kScreen),
+                                       {2, {0, top, 60, 40}, kList, {0, top, 60, 40}},
+                                       {3, picture, Intersection(picture, kList), {}}};
+    };
+    const MovedPixels moved = FindMovedPixels(frame(40), frame(30), kScreen);
+    EXPECT_EQ(AreasOf(moved), (Boxes{{0, 30, 60, 20}}));
 }
 
 TEST(MovedPixels, AStepThatStayedIsNotTakenForALikeThatMoved)

@@ -52,11 +52,10 @@ bool IsWorthFinding(const PlacedStep& step)
     return step.form != 0 && PixelCount(step.opaque) >= kLeastOpaquePixels;
 }
 
-/// Whether the step draws what it drew in the last frame, `by` pixels away, clipped where it was or moved with it.
+/// Whether the step lays the pixels that it laid in the last frame `by` pixels away, wherever its clip lets it in each.
 bool MovedAlong(const PlacedStep& before, const PlacedStep& now, SDL_Point by)
 {
-    return now.form != 0 && now.form == before.form && IsSame(now.place, Moved(before.place, by)) &&
-           (IsSame(now.clip, before.clip) || IsSame(now.clip, Moved(before.clip, by)));
+    return now.form != 0 && now.form == before.form && IsSame(now.place, Moved(before.place, by));
 }
 
 std::size_t LengthOfRun(std::span<const PlacedStep> before, std::size_t from, std::span<const PlacedStep> now,
@@ -117,43 +116,40 @@ struct Cut {
 };
 
 /// Where a run's pixels may differ from those of the last frame moved along: over what of the run did not move along
-/// with it and over what the last frame drew after the run, and where a clip that stays put cut a step in the one
-/// frame and not in the other.
-struct RunCuts {
-    std::vector<Cut> holes;
-    std::vector<Cut> within;
-};
-
-RunCuts CutsOf(std::span<const PlacedStep> before, std::span<const PlacedStep> now, const Run& run)
+/// with it, where what did was clipped otherwise, and over what the last frame drew after the run.
+std::vector<Cut> CutsOf(std::span<const PlacedStep> before, std::span<const PlacedStep> now, const Run& run)
 {
-    RunCuts cuts;
+    std::vector<Cut> cuts;
+    const auto cut = [&cuts](std::size_t step, const SDL_Rect& rect) {
+        if (!SDL_RectEmpty(&rect))
+            cuts.push_back({step, rect});
+    };
     const std::size_t end = run.first + run.length;
     for (std::size_t index = run.first; index < end; ++index) {
-        const PlacedStep& was = before[run.from + index - run.first];
-        const PlacedStep& is = now[index];
-        if (!MovedAlong(was, is, run.by)) {
-            cuts.holes.push_back({index, Bounds(is)});
-            cuts.holes.push_back({index, Moved(Bounds(was), run.by)});
-        } else if (IsSame(is.clip, was.clip)) {
-            cuts.within.push_back({index + 1, Intersection(is.clip, Moved(is.clip, run.by))});
+        const SDL_Rect is = Bounds(now[index]);
+        const SDL_Rect was = Moved(Bounds(before[run.from + index - run.first]), run.by);
+        if (!MovedAlong(before[run.from + index - run.first], now[index], run.by)) {
+            cut(index + 1, is);
+            cut(index + 1, was);
+        } else if (!IsSame(is, was)) {
+            // Where it is drawn in the one frame and not in the other, as at the edge of a list's clip.
+            for (const SDL_Rect& piece : PiecesOutside(is, std::span(&was, 1)))
+                cut(index + 1, piece);
+            for (const SDL_Rect& piece : PiecesOutside(was, std::span(&is, 1)))
+                cut(index + 1, piece);
         }
     }
     for (std::size_t after = run.from + run.length; after < before.size(); ++after)
-        if (const SDL_Rect drawn = Moved(Bounds(before[after]), run.by); !SDL_RectEmpty(&drawn))
-            cuts.holes.push_back({end, drawn});
+        cut(end, Moved(Bounds(before[after]), run.by));
     return cuts;
 }
 
 /// What of the opaque part of step `index` of the run shows what the last frame showed.
-std::vector<SDL_Rect> StillRightOver(const PlacedStep& step, std::size_t index, const RunCuts& cuts,
+std::vector<SDL_Rect> StillRightOver(const PlacedStep& step, std::size_t index, std::span<const Cut> cuts,
                                      const SDL_Rect& onScreen)
 {
-    SDL_Rect area = Intersection(Intersection(step.opaque, step.clip), onScreen);
-    for (const Cut& within : cuts.within)
-        if (within.step > index)
-            area = Intersection(area, within.rect);
-    std::vector<SDL_Rect> pieces{area};
-    for (const Cut& hole : cuts.holes)
+    std::vector<SDL_Rect> pieces{Intersection(Intersection(step.opaque, step.clip), onScreen)};
+    for (const Cut& hole : cuts)
         if (hole.step > index)
             CutOut(pieces, hole.rect);
     std::erase_if(pieces, [](const SDL_Rect& piece) { return PixelCount(piece) < kLeastMovedPixels; });
@@ -178,7 +174,7 @@ MovedPixels FindMovedPixels(std::span<const PlacedStep> before, std::span<const 
     for (const Run& run : runs) {
         if (run.by.x != moved.by.x || run.by.y != moved.by.y)
             continue;
-        const RunCuts cuts = CutsOf(before, now, run);
+        const std::vector<Cut> cuts = CutsOf(before, now, run);
         const SDL_Rect onScreen = Intersection(screen, Moved(screen, run.by));
         for (std::size_t index = run.first; index < run.first + run.length; ++index) {
             if (!IsWorthFinding(now[index]) || !MovedAlong(before[run.from + index - run.first], now[index], run.by))
