@@ -1,4 +1,5 @@
 #include "engine/draw/moved_pixels.h"
+#include "engine/draw/rect_pieces.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,6 @@ Boxes AreasOf(const MovedPixels& moved)
         boxes.push_back({area.pixels.x, area.pixels.y, area.pixels.w, area.pixels.h});
     std::ranges::sort(boxes);
     return boxes;
-}
-
-SDL_Rect Intersection(const SDL_Rect& one, const SDL_Rect& other)
-{
-    SDL_Rect both{};
-    SDL_IntersectRect(&one, &other, &both);
-    return both;
 }
 
 PlacedStep Opaque(std::uint64_t form, SDL_Rect place)

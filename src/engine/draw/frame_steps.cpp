@@ -18,12 +18,6 @@ namespace {
 /// How far a stretched or turned texture may reach beyond its rounded box.
 constexpr int kWarpReach = 2;
 
-bool Contains(const SDL_Rect& outer, const SDL_Rect& inner)
-{
-    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
-           outer.y + outer.h >= inner.y + inner.h;
-}
-
 } // namespace
 
 void FrameSteps::Record(const Texture* texture, const Quad& quad, Color color, const SDL_Rect& clip)
@@ -32,8 +26,7 @@ void FrameSteps::Record(const Texture* texture, const Quad& quad, Color color, c
     const SDL_Rect place = !texture     ? NearestPixels(quad.reach)
                            : isOneToOne ? PixelsOf(quad)
                                         : Grown(NearestPixels(quad.reach), kWarpReach);
-    SDL_Rect bounds{};
-    SDL_IntersectRect(&place, &clip, &bounds);
+    const SDL_Rect bounds = Intersection(place, clip);
     const auto colorBits = std::bit_cast<std::uint32_t>(ToSdl(color));
     // An upright fill or a copy pixel for pixel sets the same pixels wherever it lands; all else depends on more.
     const bool isRigid = !texture || isOneToOne;

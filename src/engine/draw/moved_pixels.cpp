@@ -30,13 +30,6 @@ int PixelCount(const SDL_Rect& rect)
     return rect.w * rect.h;
 }
 
-SDL_Rect Intersection(const SDL_Rect& one, const SDL_Rect& other)
-{
-    SDL_Rect both{};
-    SDL_IntersectRect(&one, &other, &both);
-    return both;
-}
-
 bool IsSame(const SDL_Rect& one, const SDL_Rect& other)
 {
     return SDL_RectEquals(&one, &other) == SDL_TRUE;

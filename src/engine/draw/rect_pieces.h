@@ -3,7 +3,6 @@
 #include <SDL_rect.h>
 
 #include <algorithm>
-
 #include <span>
 #include <vector>
 
@@ -22,5 +21,8 @@ void CutOut(std::vector<SDL_Rect>& pieces, const SDL_Rect& hole);
 /// What of an area lies outside all the holes, in rectangles that do not overlap.
 std::vector<SDL_Rect> PiecesOutside(const SDL_Rect& area, std::span<const SDL_Rect> holes);
 SDL_Rect Moved(SDL_Rect rect, SDL_Point by);
+/// Empty where they share no pixel.
+SDL_Rect Intersection(const SDL_Rect& one, const SDL_Rect& other);
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner);
 
 } // namespace pennaro
