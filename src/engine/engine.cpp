@@ -121,23 +121,8 @@ void Engine::Draw(Painter& painter)
 
 void Engine::Paint(Painter& painter)
 {
-    std::vector<const Node*> drawnWhole;
-    const auto isDrawnWhole = [&drawnWhole](const Node* node) {
-        for (; node; node = node->Parent())
-            if (std::ranges::find(drawnWhole, node) != drawnWhole.end())
-                return true;
-        return false;
-    };
     PlaceShownNodes(Canvas(), PlacementUse::drawing, parts->placements);
-    for (const Placement& placement : parts->placements.placements) {
-        if (placement.tint.a <= 0 || (!drawnWhole.empty() && isDrawnWhole(placement.node)))
-            continue;
-        for (const auto& component : placement.node->Components()) {
-            component->Draw(painter, placement);
-            if (component->DrawsChildren())
-                drawnWhole.push_back(placement.node);
-        }
-    }
+    DrawPlaced(painter, parts->placements.placements);
 }
 
 void Engine::EndFrame()

@@ -2,12 +2,16 @@
 #include "engine/draw/offscreen_canvas.h"
 #include "engine/engine.h"
 #include "engine/input/input_router.h"
+#include "engine/widgets/recycling_list.h"
 #include "support/quiz_player.h"
 #include "support/until_sharp.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
+#include <set>
+#include <thread>
 
 namespace pennaro {
 namespace {
@@ -90,6 +94,37 @@ TEST_F(DrawnFrames, EverySharpFrameOfAFlickedListIsWhatAWholeRepaintShows)
         }
     }
     EXPECT_GT(compared, 40);
+}
+
+TEST_F(DrawnFrames, ARestingListHasTheRowsThatAFlickBringsInReadyBeforeTheyShow)
+{
+    player.content.UseEverything();
+    player.Launch();
+    const auto limit = std::chrono::steady_clock::now() + 20s;
+    do {
+        player.Frame();
+        std::this_thread::sleep_for(1ms);
+        ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the list never came to rest";
+    } while (TheEngine().SecondsUntilNextFrame() < 1 || window->UsedPainter().CanSharpen());
+
+    const auto& list = *player.Find("list").Get<RecyclingList>();
+    const auto inWindow = [&](float y) { return Vec2{270, player.screenSize.y - y}; };
+    TheEngine().Input().Post(PointerDown{inWindow(480)});
+    for (const float step : {60.0f, 120.0f, 180.0f, 240.0f}) {
+        TheEngine().Input().Post(PointerMoved{inWindow(480 - step)});
+        player.Frame();
+    }
+    TheEngine().Input().Post(PointerUp{inWindow(240)});
+    std::set<std::string> rowsSeen;
+    for (int frame = 0; frame < 40; ++frame) {
+        player.Frame();
+        EXPECT_FALSE(window->UsedPainter().CanSharpen()) << frame;
+        for (const Node* row : list.Cells()) {
+            rowsSeen.insert(row->Name());
+            EXPECT_FALSE(player.Sees(row->Name() + "/loader")) << row->Name() << " at frame " << frame;
+        }
+    }
+    EXPECT_GT(rowsSeen.size(), 10U);
 }
 
 } // namespace

@@ -161,6 +161,26 @@ std::vector<Placement> PlaceShownChildren(Node& root, PlacementUse use)
     return Sorted(walked);
 }
 
+void DrawPlaced(Painter& painter, std::span<const Placement> placements)
+{
+    std::vector<const Node*> drawnWhole;
+    const auto isDrawnWhole = [&drawnWhole](const Node* node) {
+        for (; node; node = node->Parent())
+            if (std::ranges::find(drawnWhole, node) != drawnWhole.end())
+                return true;
+        return false;
+    };
+    for (const Placement& placement : placements) {
+        if (placement.tint.a <= 0 || (!drawnWhole.empty() && isDrawnWhole(placement.node)))
+            continue;
+        for (const auto& component : placement.node->Components()) {
+            component->Draw(painter, placement);
+            if (component->DrawsChildren())
+                drawnWhole.push_back(placement.node);
+        }
+    }
+}
+
 void ArrangeMarked(Node& root)
 {
     ArrangeWithin(root, false);

@@ -3,11 +3,13 @@
 #include "engine/core/color.h"
 #include "engine/core/geometry.h"
 
+#include <span>
 #include <vector>
 
 namespace pennaro {
 
 class Node;
+class Painter;
 
 /// Where and how a shown node appears, with all that it inherits from its ancestors.
 struct Placement {
@@ -54,6 +56,9 @@ void PlaceShownNodes(Node& root, PlacementUse use, KeptPlacements& kept);
 
 /// Every shown node below the root, placed in the root's own coordinates and clipped to its rectangle.
 std::vector<Placement> PlaceShownChildren(Node& root, PlacementUse use);
+
+/// Has the components of each placed node draw, in order, leaving out the nodes below one whose component drew them.
+void DrawPlaced(Painter& painter, std::span<const Placement> placements);
 
 /// Lets the shown components of a subtree lay themselves out, the innermost first.
 void ArrangeTree(Node& node);

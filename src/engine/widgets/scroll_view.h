@@ -19,6 +19,8 @@ public:
     void SetNormalizedPosition(float position) { SetOffset((1 - position) * Range()); }
     /// Units a second, positive toward the bottom of the content.
     void SetVelocity(float unitsPerSecond);
+    /// Neither dragged nor gliding nor springing back.
+    bool IsAtRest() const { return !dragging && !moving; }
 
     void Arrange() override;
     void OnGrab() override { SetVelocity(0); }

@@ -12,6 +12,8 @@ public:
 
     void ConfigureCell(LevelRef level);
     void LoadCell();
+    /// Whether its picture has come.
+    bool IsComplete() const { return picture->IsComplete(); }
 
 private:
     void ShowLocked() const;

@@ -81,6 +81,11 @@ void LevelsScrollRect::SetCell(Node& cell, int index)
     cell.Get<LevelCell>()->ConfigureCell(_contactList.at(static_cast<std::size_t>(index)));
 }
 
+bool LevelsScrollRect::IsCellComplete(const Node& cell)
+{
+    return cell.Get<LevelCell>()->IsComplete();
+}
+
 void LevelsScrollRect::ReloadLevels() const
 {
     for (const Node* row : _recyclableScrollRect->Cells())

@@ -15,6 +15,7 @@ public:
 
     int GetItemCount() override { return static_cast<int>(_contactList.size()); }
     void SetCell(Node& cell, int index) override;
+    bool IsCellComplete(const Node& cell) override;
 
     void LevelClick(const LevelRef& level);
     void ReloadLevels() const;

@@ -13,6 +13,8 @@ public:
 
     /// Call it while shown: pictures are not loaded for a hidden widget.
     void Load(const QuestionRef& question);
+    /// Whether it shows the question, and no longer the spinner that waits for its picture.
+    bool IsComplete() const { return !loader->IsActive(); }
 
 protected:
     void OnHidden() override { DestroyPaintFlag(); }
