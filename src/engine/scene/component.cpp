@@ -41,6 +41,7 @@ void Component::FollowNode()
     if (awake) {
         if (!started)
             TheEngine().Life().ExpectFirstShow();
+        TheEngine().Life().Wake(*this);
         OnShown();
     } else {
         StopAllTasks();

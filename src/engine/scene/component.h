@@ -42,9 +42,11 @@ protected:
     virtual void OnShown() {}
     /// Once, after whoever created or showed it has returned and before it is first drawn.
     virtual void OnFirstShown() {}
-    /// The loop rests while nothing moves: a timer that must be punctual asks Engine::WakeWithin.
-    virtual void OnFrame(float /*seconds*/) {}
-    virtual void OnFixedStep() {}
+    /// The loop rests while nothing moves: a timer that must be punctual asks Engine::WakeWithin. Left as it is, it
+    /// tells the loop that this component has nothing to do in a frame, and is not called again.
+    virtual void OnFrame(float /*seconds*/) { isIdleInFrames = true; }
+    /// Left as it is, the same.
+    virtual void OnFixedStep() { isIdleInFixedSteps = true; }
     /// Also when it is destroyed while shown. Its tasks have been stopped.
     virtual void OnHidden() {}
     virtual void OnPause() {}
@@ -92,6 +94,10 @@ private:
     std::vector<TaskHandle> tasks;
     bool awake = false;
     bool started = false;
+    bool isIdleInFrames = false;
+    bool isIdleInFixedSteps = false;
+    /// Which of the components made this one is, which orders those of an execution order.
+    std::uint64_t madeAs = 0;
 };
 
 } // namespace pennaro

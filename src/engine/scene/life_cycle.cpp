@@ -18,6 +18,7 @@ void CollectComponents(const Node& node, std::unordered_set<const Component*>& c
 
 void LifeCycle::Add(Component& component)
 {
+    component.madeAs = ++made;
     added.push_back(&component);
 }
 
@@ -28,6 +29,20 @@ void LifeCycle::AdmitAdded()
             std::ranges::upper_bound(components, component->ExecutionOrder(), {}, &Component::ExecutionOrder);
         components.insert(place, component);
     }
+}
+
+void LifeCycle::AdmitWoken()
+{
+    const auto rank = [](const Component* component) {
+        return std::pair{component->ExecutionOrder(), component->madeAs};
+    };
+    for (Component* component : std::exchange(woken, {}))
+        for (const auto& [list, isIdle] :
+             {std::pair{&framed, component->isIdleInFrames}, std::pair{&stepped, component->isIdleInFixedSteps}}) {
+            const auto place = std::ranges::lower_bound(*list, rank(component), {}, rank);
+            if (!isIdle && (place == list->end() || *place != component))
+                list->insert(place, component);
+        }
 }
 
 void LifeCycle::RunFirstShows()
@@ -42,16 +57,21 @@ void LifeCycle::RunFirstShows()
 
 void LifeCycle::RunFixedStep()
 {
-    for (Component* component : components)
+    AdmitWoken();
+    for (Component* component : stepped)
         if (component->awake && component->started)
             component->OnFixedStep();
+    std::erase_if(stepped,
+                  [](const Component* component) { return !component->awake || component->isIdleInFixedSteps; });
 }
 
 void LifeCycle::RunFrame(float seconds)
 {
-    for (Component* component : components)
+    AdmitWoken();
+    for (Component* component : framed)
         if (component->awake && component->started)
             component->OnFrame(seconds);
+    std::erase_if(framed, [](const Component* component) { return !component->awake || component->isIdleInFrames; });
 }
 
 void LifeCycle::Pause()
@@ -82,7 +102,7 @@ void LifeCycle::FreeDiscarded()
         std::unordered_set<const Component*> gone;
         for (const auto& node : nodes)
             CollectComponents(*node, gone);
-        for (auto* list : {&components, &added})
+        for (auto* list : {&components, &framed, &stepped, &added, &woken})
             std::erase_if(*list, [&gone](const Component* component) { return gone.contains(component); });
     }
 }

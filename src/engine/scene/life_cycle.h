@@ -8,6 +8,8 @@ namespace pennaro {
 class LifeCycle {
 public:
     void Add(Component& component);
+    /// Of a component that has just been shown, which may have something to do in frames again.
+    void Wake(Component& component) { woken.push_back(&component); }
     void ExpectFirstShow() { firstShowsDue = true; }
     bool HasFirstShowsDue() const { return firstShowsDue; }
 
@@ -34,10 +36,16 @@ public:
 
 private:
     void AdmitAdded();
+    void AdmitWoken();
 
-    // Components made during a pass wait in `added`, so that the list being walked never changes.
+    // Components made or shown during a pass wait in `added` and `woken`, so that the list being walked never changes.
     std::vector<Component*> components;
+    /// Of the shown ones, those that may have something to do in a frame, and in a fixed step: most have nothing.
+    std::vector<Component*> framed;
+    std::vector<Component*> stepped;
     std::vector<Component*> added;
+    std::vector<Component*> woken;
+    std::uint64_t made = 0;
     std::vector<std::unique_ptr<Node>> discarded;
     bool firstShowsDue = false;
 };
