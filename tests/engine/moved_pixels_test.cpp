@@ -24,7 +24,7 @@ Boxes AreasOf(const MovedPixels& moved)
 
 PlacedStep Opaque(std::uint64_t form, SDL_Rect place)
 {
-    return {form, place, kScreen, place};
+    return {form, place, kScreen, {place}};
 }
 
 PlacedStep Clear(std::uint64_t form, SDL_Rect place)

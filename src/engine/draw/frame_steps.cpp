@@ -37,10 +37,13 @@ void FrameSteps::Record(const Texture* texture, const Quad& quad, Color color, c
                               quad.size.x, quad.size.y, quad.degrees, quad.mirroredAcross, quad.mirroredDown, colorBits,
                               clip.x, clip.y, clip.w, clip.h);
     const bool isOpaque = isRigid && ToSdl(color).a == SDL_ALPHA_OPAQUE;
-    const SDL_Rect opaque = !isOpaque ? SDL_Rect{}
-                            : texture ? SDL_Rect{place.x + texture->opaqueBox.x, place.y + texture->opaqueBox.y,
-                                                 texture->opaqueBox.width, texture->opaqueBox.height}
-                                      : place;
+    const auto opaqueAt = [&place](const OpaqueBox& box) {
+        return SDL_Rect{place.x + box.x, place.y + box.y, box.width, box.height};
+    };
+    const std::array<SDL_Rect, 2> opaque =
+        !isOpaque ? std::array<SDL_Rect, 2>{}
+        : texture ? std::array{opaqueAt(texture->opaqueBoxes[0]), opaqueAt(texture->opaqueBoxes[1])}
+                  : std::array{place, SDL_Rect{}};
     now.push_back({texture, quad, color, isOneToOne, {form, place, clip, opaque}, {look, bounds}});
 }
 

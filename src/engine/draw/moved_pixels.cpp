@@ -42,7 +42,7 @@ SDL_Rect Bounds(const PlacedStep& step)
 
 bool IsWorthFinding(const PlacedStep& step)
 {
-    return step.form != 0 && PixelCount(step.opaque) >= kLeastOpaquePixels;
+    return step.form != 0 && PixelCount(step.opaque[0]) >= kLeastOpaquePixels;
 }
 
 /// Whether the step lays the pixels that it laid in the last frame `by` pixels away, wherever its clip lets it in each.
@@ -141,9 +141,16 @@ std::vector<Cut> CutsOf(std::span<const PlacedStep> before, std::span<const Plac
 std::vector<SDL_Rect> StillRightOver(const PlacedStep& step, std::size_t index, std::span<const Cut> cuts,
                                      const SDL_Rect& onScreen)
 {
-    std::vector<SDL_Rect> pieces{Intersection(Intersection(step.opaque, step.clip), onScreen)};
+    const auto shown = [&](const SDL_Rect& part) { return Intersection(Intersection(part, step.clip), onScreen); };
+    const SDL_Rect largest = shown(step.opaque[0]);
+    const SDL_Rect wider = shown(step.opaque[1]);
+    std::vector<SDL_Rect> pieces = PiecesOutside(wider, std::span(&largest, 1));
+    pieces.push_back(largest);
+    // Most cuts lie elsewhere on the screen; the test is far cheaper than cutting.
+    SDL_Rect reach{};
+    SDL_UnionRect(&largest, &wider, &reach);
     for (const Cut& hole : cuts)
-        if (hole.step > index)
+        if (hole.step > index && Overlaps(hole.rect, reach))
             CutOut(pieces, hole.rect);
     std::erase_if(pieces, [](const SDL_Rect& piece) { return PixelCount(piece) < kLeastMovedPixels; });
     return pieces;
@@ -158,7 +165,7 @@ MovedPixels FindMovedPixels(std::span<const PlacedStep> before, std::span<const 
     std::map<std::pair<int, int>, int> pixelsBy;
     for (const Run& run : runs)
         for (std::size_t index = run.first; index < run.first + run.length; ++index)
-            pixelsBy[{run.by.x, run.by.y}] += PixelCount(now[index].opaque);
+            pixelsBy[{run.by.x, run.by.y}] += PixelCount(now[index].opaque[0]);
     if (pixelsBy.empty())
         return {};
     const auto way = std::ranges::max_element(pixelsBy, {}, &std::pair<const std::pair<int, int>, int>::second)->first;
@@ -174,7 +181,8 @@ MovedPixels FindMovedPixels(std::span<const PlacedStep> before, std::span<const 
                 continue;
             std::vector<SDL_Rect> pieces = StillRightOver(now[index], index, cuts, onScreen);
             for (const SDL_Rect& earlier : taken)
-                CutOut(pieces, earlier);
+                if (Overlaps(earlier, now[index].place))
+                    CutOut(pieces, earlier);
             for (const SDL_Rect& piece : pieces) {
                 taken.push_back(piece);
                 moved.areas.push_back({piece, run.first + run.length});

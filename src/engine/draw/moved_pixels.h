@@ -2,6 +2,7 @@
 
 #include <SDL_rect.h>
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -16,8 +17,8 @@ struct PlacedStep {
     /// The pixels that it may touch, before the clip.
     SDL_Rect place{};
     SDL_Rect clip{};
-    /// The part of `place` whose pixels it sets whatever lies below.
-    SDL_Rect opaque{};
+    /// Parts of `place` whose pixels it sets whatever lies below, the larger first; they may overlap.
+    std::array<SDL_Rect, 2> opaque{};
 };
 
 /// Where a frame shows what the last frame showed `by` pixels away: the pixels can be moved there and left alone.

@@ -81,16 +81,17 @@ std::vector<OpaqueRun> OpaqueRuns(const Picture& picture)
     return runs;
 }
 
-/// Where the runs of a row hold those of the rows around it, the rectangle that they all cover. Rows are tried at
-/// intervals, which finds the whole of a box with rounded corners and costs little for a tall picture.
-OpaqueBox OpaqueBoxOf(const std::vector<OpaqueRun>& runs)
+/// Where the runs of a row hold those of the rows around it, the rectangles that they all cover: the largest, and the
+/// largest that is wider. Rows are tried at intervals, which finds the whole of a box with rounded corners and costs
+/// little for a tall picture.
+std::array<OpaqueBox, 2> OpaqueBoxesOf(const std::vector<OpaqueRun>& runs)
 {
     constexpr int kRowsTried = 32;
     const int height = static_cast<int>(runs.size());
     const auto holds = [](const OpaqueRun& outer, const OpaqueRun& inner) {
         return outer.first <= inner.first && outer.end >= inner.end;
     };
-    OpaqueBox best;
+    std::vector<OpaqueBox> boxes;
     for (int row = 0; row < height; row += std::max(1, height / kRowsTried)) {
         const OpaqueRun run = runs[row];
         int top = row;
@@ -99,10 +100,17 @@ OpaqueBox OpaqueBoxOf(const std::vector<OpaqueRun>& runs)
             --top;
         while (bottom < height && holds(runs[bottom], run))
             ++bottom;
-        if ((run.end - run.first) * (bottom - top) > best.width * best.height)
-            best = {run.first, top, run.end - run.first, bottom - top};
+        boxes.push_back({run.first, top, run.end - run.first, bottom - top});
     }
-    return best;
+    const auto area = [](const OpaqueBox& box) { return box.width * box.height; };
+    std::array<OpaqueBox, 2> largest{};
+    for (const OpaqueBox& box : boxes)
+        if (area(box) > area(largest[0]))
+            largest[0] = box;
+    for (const OpaqueBox& box : boxes)
+        if (box.width > largest[0].width && area(box) > area(largest[1]))
+            largest[1] = box;
+    return largest;
 }
 
 } // namespace
@@ -131,9 +139,10 @@ const TextureCache::Texture& TextureCache::Add(std::uint64_t key, Picture pictur
     const std::size_t size = picture.pixels.size() * 4;
     bytes += size;
     std::vector<OpaqueRun> runs = isOpaque ? std::vector<OpaqueRun>{} : OpaqueRuns(picture);
-    const OpaqueBox opaqueBox = isOpaque ? OpaqueBox{0, 0, picture.width, picture.height} : OpaqueBoxOf(runs);
-    return textures[key] = {std::move(handle),     isOpaque,        size,     frame, key,
-                            FilledRadius(picture), std::move(runs), opaqueBox};
+    const std::array<OpaqueBox, 2> opaqueBoxes =
+        isOpaque ? std::array{OpaqueBox{0, 0, picture.width, picture.height}, OpaqueBox{}} : OpaqueBoxesOf(runs);
+    return textures[key] = {std::move(handle),     isOpaque,        size,       frame, key,
+                            FilledRadius(picture), std::move(runs), opaqueBoxes};
 }
 
 void TextureCache::EndFrame(std::size_t budgetBytes)

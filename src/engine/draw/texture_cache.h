@@ -5,6 +5,7 @@
 #include "engine/draw/software_blender.h"
 #include "engine/resources/picture.h"
 
+#include <array>
 #include <unordered_map>
 
 namespace pennaro {
@@ -24,8 +25,10 @@ public:
         float filledRadius = 0;
         /// Of a texture that is not opaque, the longest run of opaque pixels in each row.
         std::vector<OpaqueRun> opaqueRuns;
-        /// A large rectangle of its pixels that are all opaque; empty when there is none.
-        OpaqueBox opaqueBox;
+        /// Large rectangles of its pixels that are all opaque, the largest first, and the largest that reaches further
+        /// across than that: a box with rounded corners has a tall one and a wide one, which leave only the corners.
+        /// Either may be empty.
+        std::array<OpaqueBox, 2> opaqueBoxes;
     };
 
     /// Null when there is none. Finding one counts as using it in this frame.
