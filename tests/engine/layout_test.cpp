@@ -90,6 +90,10 @@ TEST(Layouts, ArrangeOnlyWhatChangedWithWhatHoldsItAndWhatItHolds)
     EXPECT_THAT(counts(), ElementsAre(1, 1, 1, 0));
     stage.Frame();
     EXPECT_THAT(counts(), ElementsAre(0, 0, 0, 0));
+    // A node that only moved holds what it held where it was, but what holds it may place others by it.
+    outer.Find("left")->SetY(5);
+    stage.Frame();
+    EXPECT_THAT(counts(), ElementsAre(1, 0, 0, 0));
     stage.engine.MarkChanged();
     stage.Frame();
     EXPECT_THAT(counts(), ElementsAre(1, 1, 1, 1));

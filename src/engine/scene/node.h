@@ -85,7 +85,13 @@ public:
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 value) { Change(pivot, value); }
     Vec2 Position() const { return position; }
-    void SetPosition(Vec2 value) { Change(position, value); }
+    void SetPosition(Vec2 value)
+    {
+        if (position == value)
+            return;
+        position = value;
+        MarkMoved();
+    }
     void SetX(float x) { SetPosition({x, position.y}); }
     void SetY(float y) { SetPosition({position.x, y}); }
     Vec2 Size() const;
@@ -132,6 +138,8 @@ public:
 
     /// Asks for a new layout of it and what is above and below it, and a redraw, if the node is shown.
     void MarkChanged() const;
+    /// The same for a node that has only moved within its parent: what it holds is laid out within it as before.
+    void MarkMoved() const;
     /// Whether the node itself, or something below it, has changed since the last layout.
     struct LayoutMarks {
         bool itself = false;

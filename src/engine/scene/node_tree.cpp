@@ -182,7 +182,15 @@ void Node::MarkChanged() const
 {
     if (!shown)
         return;
-    layoutMarks.itself = placementMarks.itself = true;
+    layoutMarks.itself = true;
+    MarkMoved();
+}
+
+void Node::MarkMoved() const
+{
+    if (!shown)
+        return;
+    placementMarks.itself = true;
     for (const Node* above = parent; above; above = above->parent)
         above->layoutMarks.below = above->placementMarks.below = true;
     TheEngine().MarkLayoutAndRedraw();
