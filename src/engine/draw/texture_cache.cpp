@@ -82,7 +82,7 @@ std::vector<OpaqueRun> OpaqueRuns(const Picture& picture)
 }
 
 /// Where the runs of a row hold those of the rows around it, the rectangles that they all cover: the largest, and the
-/// largest that is wider. Rows are tried at intervals, which finds the whole of a box with rounded corners and costs
+/// one that adds most to it. Rows are tried at intervals, which finds the whole of a box with rounded corners and costs
 /// little for a tall picture.
 std::array<OpaqueBox, 2> OpaqueBoxesOf(const std::vector<OpaqueRun>& runs)
 {
@@ -107,8 +107,13 @@ std::array<OpaqueBox, 2> OpaqueBoxesOf(const std::vector<OpaqueRun>& runs)
     for (const OpaqueBox& box : boxes)
         if (area(box) > area(largest[0]))
             largest[0] = box;
+    const auto added = [&first = largest[0], &area](const OpaqueBox& box) {
+        const int across = std::min(box.x + box.width, first.x + first.width) - std::max(box.x, first.x);
+        const int down = std::min(box.y + box.height, first.y + first.height) - std::max(box.y, first.y);
+        return area(box) - std::max(0, across) * std::max(0, down);
+    };
     for (const OpaqueBox& box : boxes)
-        if (box.width > largest[0].width && area(box) > area(largest[1]))
+        if (added(box) > added(largest[1]))
             largest[1] = box;
     return largest;
 }

@@ -25,9 +25,8 @@ public:
         float filledRadius = 0;
         /// Of a texture that is not opaque, the longest run of opaque pixels in each row.
         std::vector<OpaqueRun> opaqueRuns;
-        /// Large rectangles of its pixels that are all opaque, the largest first, and the largest that reaches further
-        /// across than that: a box with rounded corners has a tall one and a wide one, which leave only the corners.
-        /// Either may be empty.
+        /// Large rectangles of its pixels that are all opaque: the largest, and the one that adds most to it. Of a box
+        /// with rounded corners they are a tall one and a wide one, which leave only the corners. Either may be empty.
         std::array<OpaqueBox, 2> opaqueBoxes;
     };
 
