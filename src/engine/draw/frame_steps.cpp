@@ -150,8 +150,7 @@ void FrameSteps::DrawAround(const MovedPixels& moved, const SDL_Rect& area, std:
         Replay(usesKept ? kept.steps : 0, now.size(), piece);
     }
     for (const MovedPixels::Area& each : moved.areas) {
-        SDL_Rect over{};
-        if (SDL_IntersectRect(&each.pixels, &area, &over))
+        if (const SDL_Rect over = Intersection(each.pixels, area); !SDL_RectEmpty(&over))
             Replay(each.drawnOver, now.size(), over);
     }
 }
@@ -173,8 +172,8 @@ std::uint64_t FrameSteps::LooksOf(std::size_t steps) const
 
 void FrameSteps::Replay(const Step& step, const SDL_Rect& area)
 {
-    SDL_Rect clip{};
-    if (!SDL_IntersectRect(&step.placed.clip, &area, &clip))
+    const SDL_Rect clip = Intersection(step.placed.clip, area);
+    if (SDL_RectEmpty(&clip))
         return;
     SDL_RenderSetClipRect(&renderer, &clip);
     if (step.texture)

@@ -137,6 +137,11 @@ std::vector<Cut> CutsOf(std::span<const PlacedStep> before, std::span<const Plac
     return cuts;
 }
 
+void DropSmall(std::vector<SDL_Rect>& pieces)
+{
+    std::erase_if(pieces, [](const SDL_Rect& piece) { return PixelCount(piece) < kLeastMovedPixels; });
+}
+
 /// What of the opaque part of step `index` of the run shows what the last frame showed.
 std::vector<SDL_Rect> StillRightOver(const PlacedStep& step, std::size_t index, std::span<const Cut> cuts,
                                      const SDL_Rect& onScreen)
@@ -152,7 +157,7 @@ std::vector<SDL_Rect> StillRightOver(const PlacedStep& step, std::size_t index, 
     for (const Cut& hole : cuts)
         if (hole.step > index && Overlaps(hole.rect, reach))
             CutOut(pieces, hole.rect);
-    std::erase_if(pieces, [](const SDL_Rect& piece) { return PixelCount(piece) < kLeastMovedPixels; });
+    DropSmall(pieces);
     return pieces;
 }
 
@@ -183,6 +188,7 @@ MovedPixels FindMovedPixels(std::span<const PlacedStep> before, std::span<const 
             for (const SDL_Rect& earlier : taken)
                 if (Overlaps(earlier, now[index].place))
                     CutOut(pieces, earlier);
+            DropSmall(pieces);
             for (const SDL_Rect& piece : pieces) {
                 taken.push_back(piece);
                 moved.areas.push_back({piece, run.first + run.length});

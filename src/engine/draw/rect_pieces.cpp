@@ -45,13 +45,6 @@ SDL_Rect Moved(SDL_Rect rect, SDL_Point by)
     return {rect.x + by.x, rect.y + by.y, rect.w, rect.h};
 }
 
-SDL_Rect Intersection(const SDL_Rect& one, const SDL_Rect& other)
-{
-    SDL_Rect both{};
-    SDL_IntersectRect(&one, &other, &both);
-    return both;
-}
-
 bool Contains(const SDL_Rect& outer, const SDL_Rect& inner)
 {
     return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&

@@ -21,8 +21,17 @@ void CutOut(std::vector<SDL_Rect>& pieces, const SDL_Rect& hole);
 /// What of an area lies outside all the holes, in rectangles that do not overlap.
 std::vector<SDL_Rect> PiecesOutside(const SDL_Rect& area, std::span<const SDL_Rect> holes);
 SDL_Rect Moved(SDL_Rect rect, SDL_Point by);
-/// Empty where they share no pixel.
-SDL_Rect Intersection(const SDL_Rect& one, const SDL_Rect& other);
+
+/// All zero where they share no pixel. Inline, as `Overlaps` is.
+inline SDL_Rect Intersection(const SDL_Rect& one, const SDL_Rect& other)
+{
+    const int left = std::max(one.x, other.x);
+    const int top = std::max(one.y, other.y);
+    const int right = std::min(one.x + one.w, other.x + other.w);
+    const int bottom = std::min(one.y + one.h, other.y + other.h);
+    return left < right && top < bottom ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
+}
+
 bool Contains(const SDL_Rect& outer, const SDL_Rect& inner);
 
 } // namespace pennaro

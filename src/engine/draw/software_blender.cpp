@@ -1,6 +1,7 @@
 #include "engine/draw/software_blender.h"
 
 #include "engine/draw/quad.h"
+#include "engine/draw/rect_pieces.h"
 #include "engine/draw/sdl_renderer.h"
 #include "engine/draw/texture_pixels.h"
 
@@ -162,9 +163,11 @@ void SoftwareBlender::Copy(SDL_Texture& texture, std::span<const OpaqueRun> opaq
         const OpaqueRun run = keepsOpaque ? opaqueRuns[y - area.y] : OpaqueRun{};
         const int first = std::clamp(run.first, from, to);
         const int end = std::clamp(run.end, first, to);
-        BlendRow(At(box.x, y), first - from, row + from, factors);
+        if (first > from)
+            BlendRow(At(box.x, y), first - from, row + from, factors);
         std::memcpy(At(box.x + first - from, y), row + first, (end - first) * sizeof *row);
-        BlendRow(At(box.x + end - from, y), to - end, row + end, factors);
+        if (to > end)
+            BlendRow(At(box.x + end - from, y), to - end, row + end, factors);
     }
 }
 
@@ -236,10 +239,8 @@ SDL_Rect SoftwareBlender::Claim(const SDL_Rect& area) const
     SDL_RenderFlush(renderer);
     const SDL_Rect whole{0, 0, target->w, target->h};
     SDL_Rect clip{};
-    SDL_Rect visible{};
-    SDL_Rect box{};
     SDL_RenderGetClipRect(renderer, &clip);
-    return SDL_IntersectRect(&whole, &clip, &visible) && SDL_IntersectRect(&visible, &area, &box) ? box : SDL_Rect{};
+    return Intersection(Intersection(whole, clip), area);
 }
 
 std::uint32_t* SoftwareBlender::At(int x, int y) const
