@@ -35,10 +35,12 @@ public:
         engine.Display().SetScaleFactor(0.5f);
     }
 
-    /// Sways the cards, so that every frame has to be laid out and drawn.
+    /// Sways the cards and has them laid out again, as a change within each would, so that every frame has to be laid
+    /// out and drawn: a node that only moves is not laid out again.
     void Update()
     {
         cards.SetY(20 * Swing());
+        cards.MarkChanged();
         Frame(kFrame);
     }
 
