@@ -1,8 +1,12 @@
 #include "engine/draw/offscreen_canvas.h"
+#include "engine/engine.h"
+#include "engine/input/input_router.h"
 #include "meta/leaderboard/leader_board_scroll.h"
 #include "support/rivals.h"
 
 #include <benchmark/benchmark.h>
+
+#include <utility>
 
 namespace pennaro {
 namespace {
@@ -63,6 +67,61 @@ void ScrollAndDrawLeaderBoard(benchmark::State& state)
     }
 }
 
+/// The level list with every level, flicked as a player does, twice up and twice back, each flick left to glide, and
+/// drawn as the window draws it in software: only what changed, with the rows moved as pixels.
+class FlickedLevelList {
+public:
+    FlickedLevelList()
+    {
+        player.frameSeconds = kFrameSeconds;
+        player.content.UseEverything();
+        player.Launch();
+        player.Wait(2s);
+    }
+
+    ~FlickedLevelList() { Player::playFrame = playedFrame; }
+
+    void Frame()
+    {
+        const int step = frame % kFlickFrames;
+        const int direction = frame / kFlickFrames % 4 < 2 ? -1 : 1;
+        const auto at = [&](int move) { return Vec2{270, player.screenSize.y - 480 - direction * 60 * move}; };
+        if (step == 0)
+            TheEngine().Input().Post(PointerDown{at(0)});
+        if (step > 0 && step <= kDragFrames)
+            TheEngine().Input().Post(PointerMoved{at(step)});
+        if (step == kDragFrames + 1)
+            TheEngine().Input().Post(PointerUp{at(kDragFrames)});
+        player.Frame();
+        ++frame;
+    }
+
+private:
+    static constexpr float kFrameSeconds = 1.0f / 60;
+    static constexpr int kDragFrames = 4;
+    /// The drag and 0.7 s of glide.
+    static constexpr int kFlickFrames = kDragFrames + 42;
+
+    Player player;
+    OffscreenCanvas window{player.screenSize};
+    std::function<void(Player&)> playedFrame = std::exchange(Player::playFrame, [this](Player& playing) {
+        playing.platform.Poll(playing.frameSeconds);
+        TheEngine().Update(playing.frameSeconds);
+        if (TheEngine().NeedsRedraw())
+            window.Present();
+        TheEngine().EndFrame();
+    });
+    int frame = 0;
+};
+
+void SoftwareFrameOfTheFlickedLevelList(benchmark::State& state)
+{
+    FlickedLevelList list;
+    while (state.KeepRunning())
+        list.Frame();
+}
+
+BENCHMARK(SoftwareFrameOfTheFlickedLevelList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ScrollLeaderBoard)->Arg(20)->Arg(20'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ScrollAndDrawLeaderBoard)->Arg(20)->Arg(20'000)->Unit(benchmark::kMillisecond);
 

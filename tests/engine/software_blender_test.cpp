@@ -30,17 +30,14 @@ Picture Disc()
 
 class SoftwareBlending : public testing::Test {
 protected:
-    /// What `draw` leaves on a background of stripes, seen through the clip.
-    std::vector<std::uint32_t> Drawn(const SDL_Rect& clip, const std::function<void()>& draw) const
+    /// What `draw` leaves on a background of stripes.
+    std::vector<std::uint32_t> Drawn(const std::function<void()>& draw) const
     {
         for (int y = 0; y < surface->h; ++y) {
             const SDL_Rect stripe{0, y, surface->w, 1};
             SDL_FillRect(surface.get(), &stripe, 0xFF102030 + static_cast<std::uint32_t>(y) * 0x030201);
         }
-        SDL_RenderSetClipRect(renderer.get(), &clip);
         draw();
-        const SDL_Rect whole{0, 0, surface->w, surface->h};
-        SDL_RenderSetClipRect(renderer.get(), &whole);
         return blender->Pixels(whole);
     }
 
@@ -62,7 +59,7 @@ TEST_F(SoftwareBlending, ATurnedDiscShowsAllOfItsRimThoughItsClearCornersAreNotS
             for (const float scale : {1.0f, 0.8f, 1.3f}) {
                 const Quad quad(area, Transform::From({16 + shift, 64 - shift}, {scale, -scale}, degrees));
                 const auto warped = [&](float filledRadius) {
-                    return Drawn(whole, [&] { blender->Warp(*disc.handle, filledRadius, quad, {255, 255, 255, 255}); });
+                    return Drawn([&] { blender->Warp(*disc.handle, filledRadius, quad, {255, 255, 255, 255}, whole); });
                 };
                 EXPECT_EQ(warped(disc.filledRadius), warped(kSide * 2))
                     << degrees << "° moved " << shift << " scaled " << scale;
@@ -79,7 +76,7 @@ TEST_F(SoftwareBlending, TheOpaqueRunsOfAPictureAreCopiedAsTheyWouldBeLaidOver)
             for (const SDL_Point at : {SDL_Point{5, 7}, SDL_Point{40, -10}}) {
                 const SDL_Rect area{at.x, at.y, kSide, kSide};
                 const auto copied = [&](std::span<const OpaqueRun> runs) {
-                    return Drawn(clip, [&] { blender->Copy(*disc.handle, runs, area, modulation); });
+                    return Drawn([&] { blender->Copy(*disc.handle, runs, area, modulation, clip); });
                 };
                 EXPECT_EQ(copied(disc.opaqueRuns), copied({})) << clip.x << ' ' << clip.w << " at " << at.x;
             }

@@ -67,7 +67,6 @@ void FrameSteps::Draw(Vec2 screenSize, const SoftwareBlender* softwareBlender, b
     } else {
         std::vector<SDL_Rect> areas(moved.areas.size());
         std::ranges::transform(moved.areas, areas.begin(), &MovedPixels::Area::pixels);
-        SDL_RenderSetClipRect(&renderer, nullptr);
         blender->Move(areas, moved.by);
         for (const SDL_Rect& rect : changed)
             DrawAround(moved, rect, stillSteps);
@@ -86,7 +85,6 @@ void FrameSteps::ShowChanges(SDL_Window& window) const
 void FrameSteps::DrawArea(SDL_Rect& area, std::size_t stillSteps)
 {
     if (KeptServes(area, stillSteps)) {
-        SDL_RenderSetClipRect(&renderer, &area);
         blender->PutBack(kept.pixels, kept.area, area);
         Replay(kept.steps, now.size(), area);
         return;
@@ -101,7 +99,6 @@ void FrameSteps::DrawArea(SDL_Rect& area, std::size_t stillSteps)
         return;
     }
     Replay(0, stillSteps, area);
-    SDL_RenderSetClipRect(&renderer, &area);
     kept = {area, stillSteps, LooksOf(stillSteps), blender->Pixels(area)};
     Replay(stillSteps, now.size(), area);
 }
@@ -140,19 +137,29 @@ void FrameSteps::DrawAround(const MovedPixels& moved, const SDL_Rect& area, std:
         if (Overlaps(each.pixels, area))
             holes.push_back(each.pixels);
     const bool usesKept = stillSteps > 0;
+    const std::vector<Reaching> reaching = StepsReaching(usesKept ? kept.steps : 0, area);
     for (const SDL_Rect& piece : PiecesOutside(area, holes)) {
-        if (usesKept) {
-            SDL_RenderSetClipRect(&renderer, &piece);
+        if (usesKept)
             blender->PutBack(kept.pixels, kept.area, piece);
-        } else {
+        else
             ClearUnder(piece);
-        }
-        Replay(usesKept ? kept.steps : 0, now.size(), piece);
+        for (const auto& [step, bounds] : reaching)
+            if (Overlaps(bounds, piece))
+                Replay(*step, piece);
     }
     for (const MovedPixels::Area& each : moved.areas) {
         if (const SDL_Rect over = Intersection(each.pixels, area); !SDL_RectEmpty(&over))
             Replay(each.drawnOver, now.size(), over);
     }
+}
+
+std::vector<FrameSteps::Reaching> FrameSteps::StepsReaching(std::size_t first, const SDL_Rect& area) const
+{
+    std::vector<Reaching> reaching;
+    for (std::size_t index = first; index < now.size(); ++index)
+        if (const SDL_Rect bounds = Intersection(now[index].drawn.bounds, area); !SDL_RectEmpty(&bounds))
+            reaching.push_back({&now[index], bounds});
+    return reaching;
 }
 
 void FrameSteps::Replay(std::size_t first, std::size_t end, const SDL_Rect& area)
@@ -175,11 +182,10 @@ void FrameSteps::Replay(const Step& step, const SDL_Rect& area)
     const SDL_Rect clip = Intersection(step.placed.clip, area);
     if (SDL_RectEmpty(&clip))
         return;
-    SDL_RenderSetClipRect(&renderer, &clip);
     if (step.texture)
-        Copy(*step.texture, step.quad, step.color, step.isOneToOne);
+        Copy(*step.texture, step.quad, step.color, step.isOneToOne, clip);
     else
-        Fill(step.quad, step.color);
+        Fill(step.quad, step.color, clip);
 }
 
 void FrameSteps::ClearUnder(const SDL_Rect& area)
@@ -194,33 +200,35 @@ void FrameSteps::ClearUnder(const SDL_Rect& area)
     SDL_RenderFillRect(&renderer, &area);
 }
 
-void FrameSteps::Fill(const Quad& quad, Color color)
+void FrameSteps::Fill(const Quad& quad, Color color, const SDL_Rect& clip)
 {
     const SDL_Color shown = ToSdl(color);
     const SDL_Rect pixels = NearestPixels(quad.reach);
     if (blender && shown.a != SDL_ALPHA_OPAQUE) {
-        blender->Fill(shown, pixels);
+        blender->Fill(shown, Intersection(pixels, clip));
         return;
     }
+    SDL_RenderSetClipRect(&renderer, &clip);
     SDL_SetRenderDrawBlendMode(&renderer, shown.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(&renderer, shown.r, shown.g, shown.b, shown.a);
     if (!SDL_RectEmpty(&pixels))
         SDL_RenderFillRect(&renderer, &pixels);
 }
 
-void FrameSteps::Copy(const Texture& texture, const Quad& quad, Color modulation, bool isOneToOne)
+void FrameSteps::Copy(const Texture& texture, const Quad& quad, Color modulation, bool isOneToOne, const SDL_Rect& clip)
 {
     SDL_Texture& handle = *texture.handle;
     const SDL_Color factors = ToSdl(modulation);
     const SDL_Rect target = PixelsOf(quad);
     const bool replaces = texture.isOpaque && modulation == kWhite;
     if (blender && !isOneToOne) {
-        blender->Warp(handle, texture.filledRadius, quad, factors);
+        blender->Warp(handle, texture.filledRadius, quad, factors, clip);
     } else if (blender && replaces) {
-        blender->Replace(handle, target);
+        blender->Replace(handle, target, clip);
     } else if (blender) {
-        blender->Copy(handle, texture.opaqueRuns, target, factors);
+        blender->Copy(handle, texture.opaqueRuns, target, factors, clip);
     } else {
+        SDL_RenderSetClipRect(&renderer, &clip);
         SDL_SetTextureBlendMode(&handle, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(&handle, factors.r, factors.g, factors.b);
         SDL_SetTextureAlphaMod(&handle, factors.a);

@@ -60,14 +60,21 @@ private:
     MovedPixels FindMoved(std::span<const PlacedStep> placed, std::size_t stillSteps, const SDL_Rect& screen) const;
     /// Draws an area of the frame around the pixels moved into it, and what lies over those.
     void DrawAround(const MovedPixels& moved, const SDL_Rect& area, std::size_t stillSteps);
+    /// A step, and what of an area it may touch.
+    struct Reaching {
+        const Step* step;
+        SDL_Rect bounds;
+    };
+    /// Those from `first` on that may touch the area, in order: a list of what an area's many pieces look through.
+    std::vector<Reaching> StepsReaching(std::size_t first, const SDL_Rect& area) const;
     void Replay(std::size_t first, std::size_t end, const SDL_Rect& area);
     void Replay(const Step& step, const SDL_Rect& area);
     std::uint64_t LooksOf(std::size_t steps) const;
     /// Turns an area black, unless the first step drawn there hides all of it.
     void ClearUnder(const SDL_Rect& area);
     static SDL_Rect OpaquePart(const Step& step);
-    void Fill(const Quad& quad, Color color);
-    void Copy(const Texture& texture, const Quad& quad, Color modulation, bool isOneToOne);
+    void Fill(const Quad& quad, Color color, const SDL_Rect& clip);
+    void Copy(const Texture& texture, const Quad& quad, Color modulation, bool isOneToOne, const SDL_Rect& clip);
 
     SDL_Renderer& renderer;
     const SoftwareBlender* blender = nullptr;

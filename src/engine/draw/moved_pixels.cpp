@@ -147,13 +147,15 @@ std::vector<SDL_Rect> StillRightOver(const PlacedStep& step, std::size_t index, 
                                      const SDL_Rect& onScreen)
 {
     const auto shown = [&](const SDL_Rect& part) { return Intersection(Intersection(part, step.clip), onScreen); };
-    const SDL_Rect largest = shown(step.opaque[0]);
-    const SDL_Rect wider = shown(step.opaque[1]);
-    std::vector<SDL_Rect> pieces = PiecesOutside(wider, std::span(&largest, 1));
-    pieces.push_back(largest);
+    const SDL_Rect first = shown(step.opaque[0]);
+    const SDL_Rect second = shown(step.opaque[1]);
+    // The wider one stays whole, so that most of its rows are moved with one copy and not three.
+    const auto [whole, cut] = first.w >= second.w ? std::pair{first, second} : std::pair{second, first};
+    std::vector<SDL_Rect> pieces = PiecesOutside(cut, std::span(&whole, 1));
+    pieces.push_back(whole);
     // Most cuts lie elsewhere on the screen; the test is far cheaper than cutting.
     SDL_Rect reach{};
-    SDL_UnionRect(&largest, &wider, &reach);
+    SDL_UnionRect(&first, &second, &reach);
     for (const Cut& hole : cuts)
         if (hole.step > index && Overlaps(hole.rect, reach))
             CutOut(pieces, hole.rect);

@@ -135,23 +135,23 @@ std::optional<SoftwareBlender> SoftwareBlender::For(SDL_Renderer& renderer, SDL_
 
 void SoftwareBlender::Fill(SDL_Color color, const SDL_Rect& area) const
 {
-    const SDL_Rect box = Claim(area);
+    const SDL_Rect box = Claim(area, area);
     for (int y = box.y; y < box.y + box.h; ++y)
         BlendRow<false>(At(box.x, y), box.w, [group = GroupOf(color)](int, std::size_t) { return group; });
 }
 
-void SoftwareBlender::Replace(SDL_Texture& texture, const SDL_Rect& area) const
+void SoftwareBlender::Replace(SDL_Texture& texture, const SDL_Rect& area, const SDL_Rect& clip) const
 {
-    const SDL_Rect box = Claim(area);
+    const SDL_Rect box = Claim(area, clip);
     const TexturePixels source(texture);
     for (int y = box.y; y < box.y + box.h; ++y)
         std::memcpy(At(box.x, y), source.Row(y - area.y) + (box.x - area.x), box.w * sizeof(std::uint32_t));
 }
 
 void SoftwareBlender::Copy(SDL_Texture& texture, std::span<const OpaqueRun> opaqueRuns, const SDL_Rect& area,
-                           SDL_Color modulation) const
+                           SDL_Color modulation, const SDL_Rect& clip) const
 {
-    const SDL_Rect box = Claim(area);
+    const SDL_Rect box = Claim(area, clip);
     const TexturePixels source(texture);
     const PixelGroup factors = GroupOf(modulation);
     const bool keepsOpaque = !opaqueRuns.empty() && factors[0] == 0xFFFFFFFF;
@@ -171,9 +171,10 @@ void SoftwareBlender::Copy(SDL_Texture& texture, std::span<const OpaqueRun> opaq
     }
 }
 
-void SoftwareBlender::Warp(SDL_Texture& texture, float filledRadius, const Quad& quad, SDL_Color modulation) const
+void SoftwareBlender::Warp(SDL_Texture& texture, float filledRadius, const Quad& quad, SDL_Color modulation,
+                           const SDL_Rect& clip) const
 {
-    const SDL_Rect box = Claim(PixelsAround(quad.reach));
+    const SDL_Rect box = Claim(PixelsAround(quad.reach), clip);
     const TexturePixels source(texture);
     const Transform toTexture = ScreenToTexture(quad, source.Size());
     const Vec2 step = toTexture.xAxis;
@@ -219,7 +220,7 @@ void SoftwareBlender::Move(std::span<const SDL_Rect> areas, SDL_Point by) const
 
 std::vector<std::uint32_t> SoftwareBlender::Pixels(const SDL_Rect& area) const
 {
-    const SDL_Rect box = Claim(area);
+    const SDL_Rect box = Claim(area, area);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(box.w) * box.h);
     for (int y = 0; y < box.h; ++y)
         std::memcpy(&pixels[static_cast<std::size_t>(y) * box.w], At(box.x, box.y + y), box.w * sizeof(std::uint32_t));
@@ -228,18 +229,16 @@ std::vector<std::uint32_t> SoftwareBlender::Pixels(const SDL_Rect& area) const
 
 void SoftwareBlender::PutBack(const std::vector<std::uint32_t>& pixels, const SDL_Rect& of, const SDL_Rect& area) const
 {
-    const SDL_Rect box = Claim(area);
+    const SDL_Rect box = Claim(area, area);
     for (int y = box.y; y < box.y + box.h; ++y)
         std::memcpy(At(box.x, y), &pixels[static_cast<std::size_t>(y - of.y) * of.w + (box.x - of.x)],
                     box.w * sizeof(std::uint32_t));
 }
 
-SDL_Rect SoftwareBlender::Claim(const SDL_Rect& area) const
+SDL_Rect SoftwareBlender::Claim(const SDL_Rect& area, const SDL_Rect& clip) const
 {
     SDL_RenderFlush(renderer);
     const SDL_Rect whole{0, 0, target->w, target->h};
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(renderer, &clip);
     return Intersection(Intersection(whole, clip), area);
 }
 

@@ -29,7 +29,8 @@ struct OpaqueBox {
     int height = 0;
 };
 
-/// Blends straight into the pixels of a software renderer, within its clip.
+/// Blends straight into the pixels of a software renderer, within the clip that each draw is given: setting the
+/// renderer's own clip for each of the many small pieces of a frame would cost more than drawing some of them.
 ///
 /// SDL's own ways to fade, stretch and turn are several times slower. They also round each texture's position by
 /// itself, so that the pieces of a turning wheel tremble against each other.
@@ -41,28 +42,29 @@ public:
     void Fill(SDL_Color color, const SDL_Rect& area) const;
     /// One to one: the area has the texture's size. An opaque texture's rows are copied as they are, since the pixels
     /// of both have the same layout and the window ignores the alpha byte.
-    void Replace(SDL_Texture& texture, const SDL_Rect& area) const;
+    void Replace(SDL_Texture& texture, const SDL_Rect& area, const SDL_Rect& clip) const;
     /// One to one: the area has the texture's size. Unless the modulation changes them, the pixels of each row's opaque
     /// run are copied as they are, which is what laying them over would come to.
-    void Copy(SDL_Texture& texture, std::span<const OpaqueRun> opaqueRuns, const SDL_Rect& area,
-              SDL_Color modulation) const;
+    void Copy(SDL_Texture& texture, std::span<const OpaqueRun> opaqueRuns, const SDL_Rect& area, SDL_Color modulation,
+              const SDL_Rect& clip) const;
     /// Beyond `filledRadius` from its centre, in its own pixels, the texture is clear, and is not sampled.
-    void Warp(SDL_Texture& texture, float filledRadius, const Quad& quad, SDL_Color modulation) const;
+    void Warp(SDL_Texture& texture, float filledRadius, const Quad& quad, SDL_Color modulation,
+              const SDL_Rect& clip) const;
 
     /// Moves the pixels of each area from `by` pixels back, along a row or a column, reading each of them before any
     /// is written over. The areas do not overlap, and they and where they come from lie on the screen.
     void Move(std::span<const SDL_Rect> areas, SDL_Point by) const;
 
-    /// The pixels of an area within the clip, row by row.
+    /// The pixels of an area, row by row.
     std::vector<std::uint32_t> Pixels(const SDL_Rect& area) const;
-    /// Puts back what `Pixels` gave of a larger area, within the clip.
+    /// Puts back what `Pixels` gave of a larger area.
     void PutBack(const std::vector<std::uint32_t>& pixels, const SDL_Rect& of, const SDL_Rect& area) const;
 
 private:
     SoftwareBlender(SDL_Renderer& renderer, SDL_Surface& target) : renderer(&renderer), target(&target) {}
 
     /// Gives the part of an area that may be drawn on, once the renderer has drawn what it still had queued.
-    SDL_Rect Claim(const SDL_Rect& area) const;
+    SDL_Rect Claim(const SDL_Rect& area, const SDL_Rect& clip) const;
     std::uint32_t* At(int x, int y) const;
 
     SDL_Renderer* renderer;
