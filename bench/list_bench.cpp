@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <utility>
+#include <vector>
 
 namespace pennaro {
 namespace {
@@ -121,7 +122,28 @@ void SoftwareFrameOfTheFlickedLevelList(benchmark::State& state)
         list.Frame();
 }
 
+/// Between two frames at 60 a second the processor does other work, the window system's among it, and the next frame
+/// finds little of its own in the caches: what it then costs depends on how much memory it touches, not only on how
+/// much it computes.
+void ColdSoftwareFrameOfTheFlickedLevelList(benchmark::State& state)
+{
+    // Larger than the last level of cache of any machine this runs on; a write to each line of it is enough.
+    constexpr std::size_t kOtherBytes = 48 << 20;
+    constexpr std::size_t kLineBytes = 64;
+    std::vector<std::uint8_t> otherWork(kOtherBytes);
+    FlickedLevelList list;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (std::size_t at = 0; at < otherWork.size(); at += kLineBytes)
+            ++otherWork[at];
+        benchmark::ClobberMemory();
+        state.ResumeTiming();
+        list.Frame();
+    }
+}
+
 BENCHMARK(SoftwareFrameOfTheFlickedLevelList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ColdSoftwareFrameOfTheFlickedLevelList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ScrollLeaderBoard)->Arg(20)->Arg(20'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ScrollAndDrawLeaderBoard)->Arg(20)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
