@@ -135,7 +135,7 @@ std::optional<SoftwareBlender> SoftwareBlender::For(SDL_Renderer& renderer, SDL_
 
 void SoftwareBlender::Fill(SDL_Color color, const SDL_Rect& area) const
 {
-    const SDL_Rect box = Claim(area, area);
+    const SDL_Rect box = Claim(area);
     for (int y = box.y; y < box.y + box.h; ++y)
         BlendRow<false>(At(box.x, y), box.w, [group = GroupOf(color)](int, std::size_t) { return group; });
 }
@@ -220,7 +220,7 @@ void SoftwareBlender::Move(std::span<const SDL_Rect> areas, SDL_Point by) const
 
 std::vector<std::uint32_t> SoftwareBlender::Pixels(const SDL_Rect& area) const
 {
-    const SDL_Rect box = Claim(area, area);
+    const SDL_Rect box = Claim(area);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(box.w) * box.h);
     for (int y = 0; y < box.h; ++y)
         std::memcpy(&pixels[static_cast<std::size_t>(y) * box.w], At(box.x, box.y + y), box.w * sizeof(std::uint32_t));
@@ -229,7 +229,7 @@ std::vector<std::uint32_t> SoftwareBlender::Pixels(const SDL_Rect& area) const
 
 void SoftwareBlender::PutBack(const std::vector<std::uint32_t>& pixels, const SDL_Rect& of, const SDL_Rect& area) const
 {
-    const SDL_Rect box = Claim(area, area);
+    const SDL_Rect box = Claim(area);
     for (int y = box.y; y < box.y + box.h; ++y)
         std::memcpy(At(box.x, y), &pixels[static_cast<std::size_t>(y - of.y) * of.w + (box.x - of.x)],
                     box.w * sizeof(std::uint32_t));
@@ -240,6 +240,11 @@ SDL_Rect SoftwareBlender::Claim(const SDL_Rect& area, const SDL_Rect& clip) cons
     SDL_RenderFlush(renderer);
     const SDL_Rect whole{0, 0, target->w, target->h};
     return Intersection(Intersection(whole, clip), area);
+}
+
+SDL_Rect SoftwareBlender::Claim(const SDL_Rect& area) const
+{
+    return Claim(area, area);
 }
 
 std::uint32_t* SoftwareBlender::At(int x, int y) const

@@ -65,6 +65,7 @@ private:
 
     /// Gives the part of an area that may be drawn on, once the renderer has drawn what it still had queued.
     SDL_Rect Claim(const SDL_Rect& area, const SDL_Rect& clip) const;
+    SDL_Rect Claim(const SDL_Rect& area) const;
     std::uint32_t* At(int x, int y) const;
 
     SDL_Renderer* renderer;
