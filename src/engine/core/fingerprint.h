@@ -24,14 +24,18 @@ std::uint64_t HashOf(const Value& value)
 template <class... Values>
 std::uint64_t Fingerprint(const Values&... values)
 {
-    // The standard hash of an integer is the integer itself, so every step is stirred.
-    const auto stir = [](std::uint64_t bits) {
-        bits = (bits ^ (bits >> 31)) * 0x9E3779B97F4A7C15;
-        return (bits ^ (bits >> 29)) * 0x9E3779B97F4A7C15;
+    constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15;
+    // The standard hash of an integer is the integer itself. Each value is folded in with one multiplication and a
+    // shift, neither of which loses anything of the print so far, and the whole is stirred once at the end: each
+    // value waits for the last, and a frame takes hundreds of prints.
+    const auto fold = [](std::uint64_t bits) {
+        bits *= kOdd;
+        return bits ^ (bits >> 32);
     };
     std::uint64_t print = sizeof...(values);
-    ((print = stir(stir(print) + HashOf(values))), ...);
-    return print;
+    ((print = fold(print ^ HashOf(values))), ...);
+    print = (print ^ (print >> 31)) * kOdd;
+    return (print ^ (print >> 29)) * kOdd;
 }
 
 } // namespace pennaro
