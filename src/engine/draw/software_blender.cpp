@@ -155,19 +155,23 @@ void SoftwareBlender::Copy(SDL_Texture& texture, std::span<const OpaqueRun> opaq
     const TexturePixels source(texture);
     const PixelGroup factors = GroupOf(modulation);
     const bool keepsOpaque = !opaqueRuns.empty() && factors[0] == 0xFFFFFFFF;
-    // In the texture's columns.
+    // In the texture's columns and rows.
     const int from = box.x - area.x;
     const int to = from + box.w;
-    for (int y = box.y; y < box.y + box.h; ++y) {
-        const std::uint32_t* row = source.Row(y - area.y);
-        const OpaqueRun run = keepsOpaque ? opaqueRuns[y - area.y] : OpaqueRun{};
+    const int top = box.y - area.y;
+    // Most pieces are a few pixels wide, so what is worked out once for each row is felt.
+    std::uint32_t* onScreen = At(box.x, box.y);
+    for (int row = top; row < top + box.h; ++row, onScreen += Stride()) {
+        const std::uint32_t* pixels = source.Row(row);
+        const OpaqueRun run = keepsOpaque ? opaqueRuns[row] : OpaqueRun{};
         const int first = std::clamp(run.first, from, to);
         const int end = std::clamp(run.end, first, to);
         if (first > from)
-            BlendRow(At(box.x, y), first - from, row + from, factors);
-        std::memcpy(At(box.x + first - from, y), row + first, (end - first) * sizeof *row);
+            BlendRow(onScreen, first - from, pixels + from, factors);
+        if (end > first)
+            std::memcpy(onScreen + (first - from), pixels + first, (end - first) * sizeof *pixels);
         if (to > end)
-            BlendRow(At(box.x + end - from, y), to - end, row + end, factors);
+            BlendRow(onScreen + (end - from), to - end, pixels + end, factors);
     }
 }
 
@@ -230,9 +234,12 @@ std::vector<std::uint32_t> SoftwareBlender::Pixels(const SDL_Rect& area) const
 void SoftwareBlender::PutBack(const std::vector<std::uint32_t>& pixels, const SDL_Rect& of, const SDL_Rect& area) const
 {
     const SDL_Rect box = Claim(area);
-    for (int y = box.y; y < box.y + box.h; ++y)
-        std::memcpy(At(box.x, y), &pixels[static_cast<std::size_t>(y - of.y) * of.w + (box.x - of.x)],
-                    box.w * sizeof(std::uint32_t));
+    if (SDL_RectEmpty(&box))
+        return;
+    const std::uint32_t* kept = pixels.data() + static_cast<std::ptrdiff_t>(box.y - of.y) * of.w + (box.x - of.x);
+    std::uint32_t* onScreen = At(box.x, box.y);
+    for (int y = 0; y < box.h; ++y, kept += of.w, onScreen += Stride())
+        std::memcpy(onScreen, kept, box.w * sizeof(std::uint32_t));
 }
 
 SDL_Rect SoftwareBlender::Claim(const SDL_Rect& area, const SDL_Rect& clip) const
@@ -249,7 +256,12 @@ SDL_Rect SoftwareBlender::Claim(const SDL_Rect& area) const
 
 std::uint32_t* SoftwareBlender::At(int x, int y) const
 {
-    return static_cast<std::uint32_t*>(target->pixels) + std::ptrdiff_t{y} * (target->pitch / 4) + x;
+    return static_cast<std::uint32_t*>(target->pixels) + std::ptrdiff_t{y} * Stride() + x;
+}
+
+std::ptrdiff_t SoftwareBlender::Stride() const
+{
+    return target->pitch / static_cast<int>(sizeof(std::uint32_t));
 }
 
 } // namespace pennaro

@@ -2,6 +2,7 @@
 
 #include "engine/core/sdl_owned.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -67,6 +68,8 @@ private:
     SDL_Rect Claim(const SDL_Rect& area, const SDL_Rect& clip) const;
     SDL_Rect Claim(const SDL_Rect& area) const;
     std::uint32_t* At(int x, int y) const;
+    /// From a pixel to the one below it.
+    std::ptrdiff_t Stride() const;
 
     SDL_Renderer* renderer;
     SDL_Surface* target;
