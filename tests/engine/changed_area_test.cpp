@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 namespace pennaro {
@@ -10,11 +11,13 @@ namespace {
 using Steps = std::vector<DrawnStep>;
 using Boxes = std::vector<std::array<int, 4>>;
 
+/// In order, as the rectangles of a changed area come in any.
 Boxes BoxesOf(const std::vector<SDL_Rect>& rects)
 {
     Boxes boxes;
     for (const SDL_Rect& rect : rects)
         boxes.push_back({rect.x, rect.y, rect.w, rect.h});
+    std::ranges::sort(boxes);
     return boxes;
 }
 

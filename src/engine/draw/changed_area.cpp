@@ -1,5 +1,7 @@
 #include "engine/draw/changed_area.h"
 
+#include "engine/draw/rect_pieces.h"
+
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -26,7 +28,9 @@ SDL_Rect Union(const SDL_Rect& one, const SDL_Rect& other)
 /// Adds a rectangle, joining it with those it touches.
 void Mark(std::vector<SDL_Rect>& marks, SDL_Rect rect)
 {
-    if (SDL_RectEmpty(&rect))
+    // Most steps of a moving list lie within what the first of them marked.
+    if (SDL_RectEmpty(&rect) ||
+        std::ranges::any_of(marks, [&rect](const SDL_Rect& mark) { return Contains(mark, rect); }))
         return;
     for (auto touching = marks.begin(); touching != marks.end();)
         if (Touch(*touching, rect)) {
