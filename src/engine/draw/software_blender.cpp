@@ -71,6 +71,29 @@ void BlendRow(std::uint32_t* row, int length, const void* source, PixelGroup mod
                        [=](int column, std::size_t count) { return Modulate(groupAt(column, count), modulation); });
 }
 
+/// Lays a column of a picture over one of the screen, four rows at a time. The edge of a card is a pixel wide and tall,
+/// and would otherwise be laid a pixel a call. Laying opaque or clear pixels over comes to the same as replacing or
+/// leaving them, so they need no looking for.
+void BlendColumn(std::uint32_t* onScreen, std::ptrdiff_t screenStride, const std::uint32_t* source,
+                 std::ptrdiff_t sourceStride, int rows, PixelGroup modulation)
+{
+    const bool modulates = modulation[0] != 0xFFFFFFFF;
+    int row = 0;
+    for (; row + kGroupSize <= rows; row += kGroupSize) {
+        PixelGroup above{};
+        PixelGroup below{};
+        for (int lane = 0; lane < kGroupSize; ++lane) {
+            above[lane] = source[(row + lane) * sourceStride];
+            below[lane] = onScreen[(row + lane) * screenStride];
+        }
+        const PixelGroup laid = Over(modulates ? Modulate(above, modulation) : above, below);
+        for (int lane = 0; lane < kGroupSize; ++lane)
+            onScreen[(row + lane) * screenStride] = laid[lane];
+    }
+    for (; row < rows; ++row)
+        BlendRow(onScreen + row * screenStride, 1, source + row * sourceStride, modulation);
+}
+
 /// From screen pixels to those of a texture that covers the quad, both counted at their centres.
 Transform ScreenToTexture(const Quad& quad, Vec2 textureSize)
 {
@@ -161,6 +184,10 @@ void SoftwareBlender::Copy(SDL_Texture& texture, std::span<const OpaqueRun> opaq
     const int top = box.y - area.y;
     // Most pieces are a few pixels wide, so what is worked out once for each row is felt.
     std::uint32_t* onScreen = At(box.x, box.y);
+    if (box.w == 1) {
+        BlendColumn(onScreen, Stride(), source.Row(top) + from, source.Stride(), box.h, factors);
+        return;
+    }
     for (int row = top; row < top + box.h; ++row, onScreen += Stride()) {
         const std::uint32_t* pixels = source.Row(row);
         const OpaqueRun run = keepsOpaque ? opaqueRuns[row] : OpaqueRun{};

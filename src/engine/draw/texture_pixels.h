@@ -18,6 +18,8 @@ public:
 
     Vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
     const std::uint32_t* Row(int row) const { return pixels + std::ptrdiff_t{row} * stride; }
+    /// From a pixel to the one below it.
+    std::ptrdiff_t Stride() const { return stride; }
     /// Interpolates at evenly spaced points of a line, counted from the centre of the top-left pixel, from the point
     /// `firstPoint` steps past its start on. A point lands where it does however many are left out before it.
     void Sample(Vec2 start, Vec2 step, int firstPoint, std::span<PixelGroup> samples) const;
