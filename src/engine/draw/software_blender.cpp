@@ -71,9 +71,9 @@ void BlendRow(std::uint32_t* row, int length, const void* source, PixelGroup mod
                        [=](int column, std::size_t count) { return Modulate(groupAt(column, count), modulation); });
 }
 
-/// Lays a column of a picture over one of the screen, four rows at a time. The edge of a card is a pixel wide and tall,
-/// and would otherwise be laid a pixel a call. Laying opaque or clear pixels over comes to the same as replacing or
-/// leaving them, so they need no looking for.
+/// Lays a column of a picture over one of the screen, four rows at a time. The edge of a card is a pixel wide and many
+/// rows tall, and would otherwise be laid a pixel a call. Laying opaque or clear pixels over comes to the same as
+/// replacing or leaving them, so they need no looking for.
 void BlendColumn(std::uint32_t* onScreen, std::ptrdiff_t screenStride, const std::uint32_t* source,
                  std::ptrdiff_t sourceStride, int rows, PixelGroup modulation)
 {
