@@ -10,71 +10,47 @@
 namespace pennaro {
 namespace {
 
-// Bit for bit, as that is what places what lies below in the same way; the padding at the end is left out.
-constexpr std::size_t kValues = offsetof(Placement, sortOrder) + sizeof(Placement::sortOrder);
-
 bool IsSame(const Placement& one, const Placement& other)
 {
+    // Bit for bit, as that is what places what lies below in the same way; the padding at the end is left out.
+    constexpr std::size_t kValues = offsetof(Placement, sortOrder) + sizeof(Placement::sortOrder);
     return std::memcmp(&one, &other, kValues) == 0;
-}
-
-/// The same but for where its origin lies: what lies below is placed alike, only elsewhere.
-bool IsMovedOnly(const Placement& one, const Placement& other)
-{
-    constexpr std::size_t kOrigin = offsetof(Placement, transform) + offsetof(Transform, origin);
-    constexpr std::size_t kAfterOrigin = kOrigin + sizeof(Transform::origin);
-    const auto* first = reinterpret_cast<const unsigned char*>(&one);
-    const auto* second = reinterpret_cast<const unsigned char*>(&other);
-    return std::memcmp(first, second, kOrigin) == 0 &&
-           std::memcmp(first + kAfterOrigin, second + kAfterOrigin, kValues - kAfterOrigin) == 0;
 }
 
 struct Walk {
     PlacementUse use;
     Rect screen;
     std::vector<Placement>& placements;
-    /// Where set, the walk takes the nodes' marks, and copies or places again from what the last walk found a subtree
-    /// without any.
+    /// Where set, the walk takes the nodes' marks, and copies what the last walk found in a subtree without any.
     KeptPlacements* kept = nullptr;
 
-    /// Within a marked node a subtree is placed again, and within a changed one, which may have been hidden and shown
-    /// again with what it holds changed unmarked in between, it is read again too.
-    void Place(Node& node, const Placement& outer, bool isWithinMarked = true, bool isWithinChanged = true)
+    void Place(Node& node, const Placement& outer, bool isWithinMarked = true)
     {
         const Feedback feedback = use == PlacementUse::drawing ? node.CurrentFeedback() : Feedback();
-        const KeptPlacements::Local local{
-            .transform = Transform::From(node.LocalPositionWithin(outer.bounds) + feedback.offset, node.Scale(),
-                                         node.Rotation()),
-            .clipsChildren = node.ClipsChildren(),
-            .hasOwnOrder = node.SortOrder().has_value(),
-        };
         Placement placement{
             .node = &node,
             .bounds = node.BoundsWithin(outer.bounds),
-            .transform = outer.transform * local.transform,
+            .transform = outer.transform * Transform::From(node.LocalPositionWithin(outer.bounds) + feedback.offset,
+                                                           node.Scale(), node.Rotation()),
             .tint = outer.tint * feedback.tint * kWhite.WithAlpha(node.Opacity()),
-            .clip = local.hasOwnOrder ? screen : outer.clip,
+            .clip = node.SortOrder() ? screen : outer.clip,
             .sortOrder = node.SortOrder().value_or(outer.sortOrder),
         };
         if (kept) {
             const Node::LayoutMarks marks = node.TakePlacementMarks();
-            isWithinMarked = isWithinMarked || marks.itself || marks.moved;
-            isWithinChanged = isWithinChanged || marks.itself;
+            isWithinMarked = isWithinMarked || marks.itself;
             if (!isWithinMarked && !marks.below && CopyAsBefore(node, placement))
-                return;
-            if (!isWithinChanged && !marks.below && MoveAsBefore(node, placement, local))
                 return;
             node.SetPlacedAt(placements.size());
             kept->ends.push_back(0);
-            kept->locals.push_back(local);
         }
         const std::size_t at = placements.size();
         placements.push_back(placement);
-        if (local.clipsChildren)
+        if (node.ClipsChildren())
             placement.clip = placement.clip.Intersection(placement.transform.Apply(placement.bounds));
         for (int index = 0; index < node.ChildCount(); ++index)
             if (node.Child(index).IsActive())
-                Place(node.Child(index), placement, isWithinMarked, isWithinChanged);
+                Place(node.Child(index), placement, isWithinMarked);
         if (kept)
             kept->ends[at] = placements.size();
     }
@@ -92,43 +68,6 @@ struct Walk {
             before[index].node->SetPlacedAt(placements.size());
             placements.push_back(before[index]);
             kept->ends.push_back(start + (kept->endsBefore[index] - first));
-            kept->locals.push_back(kept->localsBefore[index]);
-        }
-        return true;
-    }
-
-    /// Where nothing in the subtree changed but the node moved, as the rows of a scrolled list do, places what lies
-    /// below it again from what the last walk kept, by the same steps as the walk, and so to the same bits, without
-    /// reading those nodes. They keep where an older walk had them, which a later copy finds out of date and passes
-    /// over.
-    bool MoveAsBefore(Node& node, const Placement& placement, const KeptPlacements::Local& local)
-    {
-        const std::vector<Placement>& before = kept->walkedBefore;
-        const std::size_t first = node.PlacedAt();
-        if (first >= before.size() || before[first].node != &node || !IsMovedOnly(before[first], placement))
-            return false;
-        const std::size_t start = placements.size();
-        node.SetPlacedAt(start);
-        auto& open = kept->open;
-        open.clear();
-        for (std::size_t index = first; index < kept->endsBefore[first]; ++index) {
-            while (!open.empty() && index >= open.back().first)
-                open.pop_back();
-            const KeptPlacements::Local& placedBy = index == first ? local : kept->localsBefore[index];
-            Placement moved = index == first ? placement : before[index];
-            if (index != first) {
-                const Placement& outer = open.back().second;
-                moved.transform = outer.transform * placedBy.transform;
-                moved.clip = placedBy.hasOwnOrder ? screen : outer.clip;
-            }
-            placements.push_back(moved);
-            kept->ends.push_back(start + (kept->endsBefore[index] - first));
-            kept->locals.push_back(placedBy);
-            if (kept->endsBefore[index] > index + 1) {
-                if (placedBy.clipsChildren)
-                    moved.clip = moved.clip.Intersection(moved.transform.Apply(moved.bounds));
-                open.emplace_back(kept->endsBefore[index], moved);
-            }
         }
         return true;
     }
@@ -204,12 +143,10 @@ void PlaceShownNodes(Node& root, PlacementUse use, KeptPlacements& kept)
         kept.walked.clear();
     kept.walkedBefore.swap(kept.walked);
     kept.endsBefore.swap(kept.ends);
-    kept.localsBefore.swap(kept.locals);
     kept.walked.clear();
     kept.ends.clear();
-    kept.locals.clear();
     Walk walk{use, root.Bounds(), kept.walked, &kept};
-    walk.Place(root, {.bounds = OuterBounds(root), .clip = walk.screen}, false, false);
+    walk.Place(root, {.bounds = OuterBounds(root), .clip = walk.screen}, false);
     SortByOrder(kept.walked, kept.runs, kept.placements);
 }
 

@@ -4,7 +4,6 @@
 #include "engine/core/geometry.h"
 
 #include <span>
-#include <utility>
 #include <vector>
 
 namespace pennaro {
@@ -30,22 +29,13 @@ struct Placement {
 enum class PlacementUse { drawing, hitTesting };
 
 /// Lists that one caller keeps from frame to frame, so that placing the nodes grows no new ones, and a subtree in which
-/// nothing was marked as changed is copied from the last walk rather than placed again, or, where it only moved, placed
-/// again from what the last walk kept of it, without reading its nodes.
+/// nothing was marked as changed is copied from the last walk rather than placed again.
 struct KeptPlacements {
     /// Placements of one order that lie together in the tree's order.
     struct Run {
         int sortOrder = 0;
         std::size_t begin = 0;
         std::size_t end = 0;
-    };
-
-    /// How a walk placed a node within its parent's placement: what its subtree needs to be placed again where only its
-    /// parent's origin moved.
-    struct Local {
-        Transform transform;
-        bool clipsChildren = false;
-        bool hasOwnOrder = false;
     };
 
     /// From the bottom-most to the topmost.
@@ -55,11 +45,6 @@ struct KeptPlacements {
     std::vector<Placement> walkedBefore;
     std::vector<std::size_t> ends;
     std::vector<std::size_t> endsBefore;
-    std::vector<Local> locals;
-    std::vector<Local> localsBefore;
-    /// While a subtree is placed again, the placements that the children of those of its nodes still open lie within,
-    /// innermost last, with where each one's subtree ends in the last walk.
-    std::vector<std::pair<std::size_t, Placement>> open;
     std::vector<Run> runs;
     PlacementUse use = PlacementUse::drawing;
 };
