@@ -5,6 +5,7 @@
 #include "engine/input/input_router.h"
 #include "engine/resources/asset_files.h"
 #include "engine/scene/life_cycle.h"
+#include "engine/scene/placed_drawing.h"
 #include "engine/scene/placement.h"
 #include "engine/scene/scene_stack.h"
 #include "engine/scene/screen.h"
@@ -122,7 +123,7 @@ void Engine::Draw(Painter& painter)
 void Engine::Paint(Painter& painter)
 {
     PlaceShownNodes(Canvas(), PlacementUse::drawing, parts->placements);
-    DrawPlaced(painter, parts->placements.placements);
+    DrawPlaced(painter, parts->placements);
 }
 
 void Engine::EndFrame()

@@ -6,6 +6,7 @@
 #include "engine/input/input_router.h"
 #include "engine/resources/png_decoder.h"
 #include "engine/scene/screen.h"
+#include "engine/widgets/fill.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "support/stage.h"
@@ -261,23 +262,47 @@ TEST_F(Drawing, RowsMovedAsPixelsShowWhatAWholeRepaintWould)
     Build(R"(<Image sprite="art/stripes" size="64 80"/>)");
     // Each row holds a picture and a translucent fill; the rows are closer than the list moves at once, and a
     // translucent bar lies over the bottom of the list, as the menu's does.
-    constexpr std::string_view kRow = R"(<Node anchor="top" pivot="0.5 1" size="56 34" at="0 {}">
+    constexpr std::string_view kRow = R"(<Node name="row{0}" anchor="top" pivot="0.5 1" size="56 34" at="0 {1}">
                                            <Image sprite="art/card" size="56 34"/>
-                                           <Image sprite="art/quarters" size="8" at="-14 2"/>
-                                           <Fill size="12 5" at="10 -6" color="#FFFFFF 0.5"/></Node>)";
+                                           <Image name="picture" sprite="art/quarters" size="8" at="-14 2"/>
+                                           <Fill name="bar" size="12 5" at="10 -6" color="#FFFFFF 0.5"/></Node>)";
     std::string rows;
     for (int row = 0; row < 5; ++row)
-        rows += fmt::format(kRow, -2 - 38 * row);
+        rows += fmt::format(kRow, row, -2 - 38 * row);
     ScrollView& list = *Build(fmt::format(R"(<ScrollView size="64 70" at="0 -5" clip="true">
                                                <Node name="content" anchor="top wide" pivot="0.5 1" size="0 190">
                                                {}</Node></ScrollView>)",
                                           rows))
                             .Get<ScrollView>();
     Build(R"(<Fill size="64 10" at="0 -35" color="#0000FF 0.5"/>)");
+    const auto inRow = [&list](int row, std::string_view name) {
+        return list.node.Find(fmt::format("row{}/{}", row, name));
+    };
+    // Rows that only move are drawn from what the painter kept of them; what changes in them meanwhile is drawn anew.
+    const std::pair<float, std::function<void()>> frames[] = {
+        {3.0f, [] {}},
+        {7.0f, [] {}},
+        {7.5f,
+         [&] {
+             inRow(1, "bar")->Get<Fill>()->SetColor({1, 0, 0, 0.5f});
+         }},
+        {12.0f, [&] { inRow(0, "picture")->Hide(); }},
+        {30.0f, [&] { inRow(2, "picture")->SetOpacity(0.5f); }},
+        {29.0f, [&] { inRow(0, "picture")->Show(); }},
+        {75.0f,
+         [&] {
+             inRow(3, "picture")->Hide();
+             inRow(3, "bar")->Get<Fill>()->SetColor({0, 1, 0, 1});
+             inRow(3, "picture")->Show();
+         }},
+        {61.0f, [] {}},
+        {0.0f, [] {}},
+    };
     OffscreenCanvas canvas({64, 80});
     canvas.Paint();
-    for (const float offset : {3.0f, 7.0f, 7.5f, 12.0f, 30.0f, 29.0f, 75.0f, 61.0f, 0.0f}) {
+    for (const auto& [offset, change] : frames) {
         list.SetOffset(offset);
+        change();
         Frame();
         canvas.Paint();
         EXPECT_EQ(canvas.Pixels().pixels, CaptureScreen().pixels) << offset;

@@ -6,6 +6,10 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <tuple>
 
@@ -119,16 +123,32 @@ TEST(Layouts, PlacementsKeptFromFrameToFrameFollowEveryChange)
     Stage stage;
     Node& tree = stage.Build(R"(<Node size="100"><Node name="b" size="50" at="10 0"><Node name="c" size="20" order="3"/>
                                   </Node><Node name="d" size="30" clip="true"><Node name="e" size="40"/></Node></Node>)");
+    // Bit for bit, as what is drawn from them is.
     const auto seen = [](const std::vector<Placement>& placements) {
-        std::vector<std::tuple<const Node*, Rect, Rect, Color, Rect, int>> seen;
-        for (const Placement& placement : placements)
-            seen.emplace_back(placement.node, placement.bounds, placement.transform.Apply(placement.bounds),
-                              placement.tint, placement.clip, placement.sortOrder);
+        static_assert(sizeof(std::array<std::uint32_t, 21>) == offsetof(Placement, sortOrder) + sizeof(int));
+        std::vector<std::array<std::uint32_t, 21>> seen;
+        for (const Placement& placement : placements) {
+            auto& bits = seen.emplace_back();
+            std::memcpy(bits.data(), &placement, sizeof bits);
+        }
         return seen;
     };
     const std::pair<std::string_view, std::function<void()>> changes[] = {
         {"nothing", [] {}},
         {"moved", [&] { tree.SetX(5); }},
+        {"moved by a fraction", [&] { tree.SetX(-17.377f); }},
+        {"moved along with what moved within",
+         [&] {
+             tree.SetY(0.1f);
+             tree.Find("e")->SetX(3.3f);
+         }},
+        {"changed while hidden",
+         [&] {
+             tree.Hide();
+             tree.Find("e")->SetOpacity(0.25f);
+             tree.Find("c")->Hide();
+             tree.Show();
+         }},
         {"turned within", [&] { tree.Find("c")->SetRotation(30); }},
         {"faded within", [&] { tree.Find("e")->SetOpacity(0.5f); }},
         {"hidden", [&] { tree.Find("b")->Hide(); }},

@@ -2,6 +2,8 @@
 
 #include "engine/draw/offscreen_canvas.h"
 #include "engine/engine.h"
+#include "engine/scene/placed_drawing.h"
+#include "engine/scene/placement.h"
 #include "engine/scene/screen.h"
 
 #include <cmath>
@@ -26,7 +28,10 @@ Picture CaptureScreen(const Rect& screenPixels)
     // Only the part is painted: what lies outside it would cost its pictures and show nothing.
     OffscreenCanvas canvas(size, SdlPainter::Use::still);
     canvas.Paint(Transform::From({-topLeft.x, topLeft.y}, {1, -1}, 0) * TheEngine().Display().CanvasToScreen(),
-                 [](Painter& painter) { TheEngine().Paint(painter); });
+                 [](Painter& painter) {
+                     // A walk of its own leaves the frames' walk as it was, and what their painter kept of its nodes.
+                     DrawPlaced(painter, PlaceShownNodes(TheEngine().Canvas(), PlacementUse::drawing));
+                 });
     return canvas.Pixels();
 }
 

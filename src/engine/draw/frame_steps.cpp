@@ -20,31 +20,40 @@ constexpr int kWarpReach = 2;
 
 } // namespace
 
-void FrameSteps::Record(const Texture* texture, const Quad& quad, Color color, const SDL_Rect& clip)
+FrameSteps::Form FrameSteps::Record(const Texture* texture, const Quad& quad, Color color, const SDL_Rect& clip)
 {
-    const bool isOneToOne = texture && IsOneToOne(*texture->handle, quad);
-    const SDL_Rect place = !texture     ? NearestPixels(quad.reach)
-                           : isOneToOne ? PixelsOf(quad)
-                                        : Grown(NearestPixels(quad.reach), kWarpReach);
+    const Form form = texture
+                          ? Form{texture, texture->key, color, IsOneToOne(*texture->handle, quad), texture->opaqueBoxes}
+                          : Form{.color = color};
+    Record(form, quad, clip);
+    return form;
+}
+
+void FrameSteps::Record(const Form& form, const Quad& quad, const SDL_Rect& clip)
+{
+    const Texture* texture = form.texture;
+    const SDL_Rect place = !texture          ? NearestPixels(quad.reach)
+                           : form.isOneToOne ? PixelsOf(quad)
+                                             : Grown(NearestPixels(quad.reach), kWarpReach);
     const SDL_Rect bounds = Intersection(place, clip);
-    const auto colorBits = std::bit_cast<std::uint32_t>(ToSdl(color));
+    const auto colorBits = std::bit_cast<std::uint32_t>(ToSdl(form.color));
     // An upright fill or a copy pixel for pixel sets the same pixels wherever it lands; all else depends on more.
-    const bool isRigid = !texture || isOneToOne;
-    const std::uint64_t form = isRigid ? Fingerprint(texture ? texture->key : 0, place.w, place.h, colorBits) : 0;
+    const bool isRigid = !texture || form.isOneToOne;
+    const std::uint64_t shape = isRigid ? Fingerprint(form.textureKey, place.w, place.h, colorBits) : 0;
     const std::uint64_t look =
-        isRigid ? Fingerprint(form, place.x, place.y, clip.x, clip.y, clip.w, clip.h)
-                : Fingerprint(texture->key, quad.reach.min.x, quad.reach.min.y, quad.reach.max.x, quad.reach.max.y,
+        isRigid ? Fingerprint(shape, place.x, place.y, clip.x, clip.y, clip.w, clip.h)
+                : Fingerprint(form.textureKey, quad.reach.min.x, quad.reach.min.y, quad.reach.max.x, quad.reach.max.y,
                               quad.size.x, quad.size.y, quad.degrees, quad.mirroredAcross, quad.mirroredDown, colorBits,
                               clip.x, clip.y, clip.w, clip.h);
-    const bool isOpaque = isRigid && ToSdl(color).a == SDL_ALPHA_OPAQUE;
+    const bool isOpaque = isRigid && ToSdl(form.color).a == SDL_ALPHA_OPAQUE;
     const auto opaqueAt = [&place](const OpaqueBox& box) {
         return SDL_Rect{place.x + box.x, place.y + box.y, box.width, box.height};
     };
     const std::array<SDL_Rect, 2> opaque =
         !isOpaque ? std::array<SDL_Rect, 2>{}
-        : texture ? std::array{opaqueAt(texture->opaqueBoxes[0]), opaqueAt(texture->opaqueBoxes[1])}
+        : texture ? std::array{opaqueAt(form.opaqueBoxes[0]), opaqueAt(form.opaqueBoxes[1])}
                   : std::array{place, SDL_Rect{}};
-    now.push_back({texture, quad, color, isOneToOne, {form, place, clip, opaque}, {look, bounds}});
+    now.push_back({texture, quad, form.color, form.isOneToOne, {shape, place, clip, opaque}, {look, bounds}});
 }
 
 void FrameSteps::Draw(Vec2 screenSize, const SoftwareBlender* softwareBlender, bool drawsPart)

@@ -5,6 +5,7 @@
 #include "engine/draw/quad.h"
 #include "engine/draw/texture_cache.h"
 
+#include <array>
 #include <vector>
 
 struct SDL_Window;
@@ -22,8 +23,21 @@ public:
 
     explicit FrameSteps(SDL_Renderer& renderer) : renderer(renderer) {}
 
-    /// A copy of the texture, or without one a fill of the colour, within the clip in pixels.
-    void Record(const Texture* texture, const Quad& quad, Color color, const SDL_Rect& clip);
+    /// What a step draws, apart from where: all that recording it again elsewhere takes, without reading its texture.
+    struct Form {
+        const Texture* texture = nullptr;
+        std::uint64_t textureKey = 0;
+        /// The modulation of a copy, the colour of a fill.
+        Color color;
+        /// A copy of the texture pixel for pixel.
+        bool isOneToOne = false;
+        std::array<OpaqueBox, 2> opaqueBoxes{};
+    };
+
+    /// A copy of the texture, or without one a fill of the colour, within the clip in pixels; what it draws.
+    Form Record(const Texture* texture, const Quad& quad, Color color, const SDL_Rect& clip);
+    /// The same again, where it lands at a quad of the same size and turn.
+    void Record(const Form& form, const Quad& quad, const SDL_Rect& clip);
     /// Draws the recorded steps on a screen of this size where they may differ from the last frame's, or everywhere.
     void Draw(Vec2 screenSize, const SoftwareBlender* blender, bool drawsPart);
     /// Sends what the last frame drew in software to the window.
@@ -33,9 +47,7 @@ private:
     struct Step {
         const Texture* texture;
         Quad quad;
-        /// The modulation of a copy, the colour of a fill.
         Color color;
-        /// A copy of the texture pixel for pixel.
         bool isOneToOne;
         PlacedStep placed;
         DrawnStep drawn;

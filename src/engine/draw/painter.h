@@ -31,6 +31,14 @@ public:
     {
         return false;
     }
+
+    /// Draws a node again as it drew it in the last frame, from what it kept of that, where nothing of the node has
+    /// changed since but where it lies. False, having drawn nothing, where it kept nothing that would do.
+    virtual bool DrawAgain(const WalkedNode& /*node*/, const Placement& /*placement*/) { return false; }
+    /// What it draws from here to EndNode is all that the node draws, and it may keep that for DrawAgain.
+    virtual void BeginNode(const WalkedNode& /*node*/, const Placement& /*placement*/) {}
+    /// `drawsAlike`: its components would draw just so again while nothing of the node changes.
+    virtual void EndNode(bool /*drawsAlike*/) {}
 };
 
 } // namespace pennaro

@@ -2,6 +2,7 @@
 
 #include "engine/core/fingerprint.h"
 #include "engine/draw/frame_steps.h"
+#include "engine/draw/node_draws.h"
 #include "engine/draw/picture_worker.h"
 #include "engine/draw/quad.h"
 #include "engine/draw/repeated_draws.h"
@@ -56,7 +57,8 @@ Picture WhitePicture(int width, int height)
 
 SdlPainter::SdlPainter(SDL_Renderer& renderer, Use use, SDL_Surface* offscreen)
     : renderer(renderer), offscreen(offscreen), use(use), textures(renderer),
-      steps(std::make_unique<FrameSteps>(renderer)), repeated(std::make_unique<RepeatedDraws>())
+      steps(std::make_unique<FrameSteps>(renderer)), repeated(std::make_unique<RepeatedDraws>()),
+      nodeDraws(std::make_unique<NodeDraws>())
 {
 }
 
@@ -89,8 +91,10 @@ void SdlPainter::BeginFrame(Vec2 pixelSize, const Transform& toPixels)
     const bool mustBeWhole = use == Use::still || screenSize != pixelSize;
     secondsLeft = mustBeWhole ? std::numeric_limits<double>::infinity() : kSecondsForTextures;
     // Where a draw lands depends on these too.
-    if (screenSize != pixelSize || std::memcmp(&canvasToPixels, &toPixels, sizeof(toPixels)) != 0)
+    if (screenSize != pixelSize || std::memcmp(&canvasToPixels, &toPixels, sizeof(toPixels)) != 0) {
         repeated->Forget();
+        nodeDraws->Forget();
+    }
     screenSize = pixelSize;
     canvasToPixels = toPixels;
     isUnfinished = false;
@@ -111,6 +115,7 @@ void SdlPainter::EndFrame()
     drawnNow.clear();
     isBeforeSorted = false;
     repeated->EndFrame();
+    nodeDraws->EndFrame();
 }
 
 void SdlPainter::Draw(const Artwork& artwork, const Rect& area, const Placement& placement)
@@ -119,11 +124,12 @@ void SdlPainter::Draw(const Artwork& artwork, const Rect& area, const Placement&
         return;
     const Quad quad(area, canvasToPixels * placement.transform);
     const Color tint = placement.tint;
-    if (tint.a <= 0 || area.IsEmpty())
-        return;
     const SDL_Rect clip = ClipFor(quad, placement);
-    if (SDL_RectEmpty(&clip))
+    // What draws nothing here may well draw something where its node moves, and that is not kept.
+    if (tint.a <= 0 || area.IsEmpty() || SDL_RectEmpty(&clip)) {
+        nodeDraws->Spoil();
         return;
+    }
     const Vec2 unscaledSize = area.Size() * canvasToPixels.xAxis.x;
     const std::uint64_t look = Fingerprint(artwork.key, quad.size.x, quad.size.y, tint.r, tint.g, tint.b, tint.a);
     const std::uint64_t sharpKey = TextureKey(artwork, quad.size, tint);
@@ -132,6 +138,7 @@ void SdlPainter::Draw(const Artwork& artwork, const Rect& area, const Placement&
     const bool hasStandIn = isPressed && textures.Find(TextureKey(artwork, unscaledSize, kWhite));
     if (isPressed && !hasStandIn && !WasDrawn(artwork.key)) {
         isUnfinished = true;
+        nodeDraws->Spoil();
         return;
     }
     drawnNow.insert(drawnNow.end(), {artwork.key, look});
@@ -140,11 +147,12 @@ void SdlPainter::Draw(const Artwork& artwork, const Rect& area, const Placement&
         !sharp && !hasStandIn && IsAtRest(artwork, look, (quad.size - unscaledSize).Length() < 0.1f);
     if (const Texture* made = sharp ? sharp : wantsSharp ? TextureOf(artwork, quad.size, tint) : nullptr) {
         repeated->Keep({sharpKey, look, quad, clip});
-        steps->Record(made, quad, kWhite, clip);
+        DrawSharp(*made, artwork.key, look, area, placement, quad, clip);
         return;
     }
     // Until the texture of this look is ready, one of its unscaled size is stretched and tinted, if there is one.
     isUnfinished = true;
+    nodeDraws->Spoil();
     const Texture* standIn = wantsSharp ? textures.Find(TextureKey(artwork, unscaledSize, kWhite))
                                         : TextureOf(artwork, unscaledSize, kWhite);
     if (standIn)
@@ -162,14 +170,56 @@ bool SdlPainter::DrawAsBefore(const Artwork& artwork, const Rect& area, const Pl
         repeated->KeepNothing();
         return false;
     }
-    drawnNow.push_back(artwork.key);
-    drawnNow.push_back(worked->look);
-    steps->Record(sharp, worked->quad, kWhite, worked->clip);
+    drawnNow.insert(drawnNow.end(), {artwork.key, worked->look});
+    DrawSharp(*sharp, artwork.key, worked->look, area, placement, worked->quad, worked->clip);
     return true;
+}
+
+void SdlPainter::DrawSharp(const Texture& texture, std::uint64_t artwork, std::uint64_t look, const Rect& area,
+                           const Placement& placement, const Quad& quad, const SDL_Rect& clip)
+{
+    nodeDraws->Keep({artwork, look, area, steps->Record(&texture, quad, kWhite, clip)}, placement);
+}
+
+bool SdlPainter::DrawAgain(const WalkedNode& node, const Placement& placement)
+{
+    const auto before = nodeDraws->Before(node, placement);
+    if (!before)
+        return false;
+    nodeDraws->Begin(node, placement);
+    for (const NodeDraws::Draw& draw : *before) {
+        // Its axes are those of the last frame, and so is the quad's size, and all that depends on it.
+        const Quad quad(draw.area, canvasToPixels * placement.transform);
+        const SDL_Rect clip = ClipFor(quad, placement);
+        // Out of sight, its texture is not used and may go: the node is drawn anew next time.
+        if (SDL_RectEmpty(&clip)) {
+            nodeDraws->Spoil();
+            continue;
+        }
+        if (draw.form.texture) {
+            drawnNow.insert(drawnNow.end(), {draw.artwork, draw.look});
+            textures.UseAgain(draw.form.textureKey);
+        }
+        steps->Record(draw.form, quad, clip);
+        nodeDraws->Keep(draw, placement);
+    }
+    nodeDraws->End(true);
+    return true;
+}
+
+void SdlPainter::BeginNode(const WalkedNode& node, const Placement& placement)
+{
+    nodeDraws->Begin(node, placement);
+}
+
+void SdlPainter::EndNode(bool drawsAlike)
+{
+    nodeDraws->End(drawsAlike);
 }
 
 bool SdlPainter::Prepare(const Artwork& artwork, const Rect& area, const Placement& placement)
 {
+    nodeDraws->Spoil();
     // Untinted, so that a fade makes it once and draws it modulated.
     const Vec2 size = Quad(area, canvasToPixels * placement.transform).size;
     if (textures.Find(TextureKey(artwork, size, kWhite)))
@@ -192,13 +242,18 @@ void SdlPainter::Fill(Color color, const Rect& area, const Placement& placement)
 {
     const Quad quad(area, canvasToPixels * placement.transform);
     const Color shown = color * placement.tint;
-    if (ToSdl(shown).a == 0 || area.IsEmpty())
-        return;
     const SDL_Rect clip = ClipFor(quad, placement);
-    if (SDL_RectEmpty(&clip))
+    if (ToSdl(shown).a == 0 || area.IsEmpty() || SDL_RectEmpty(&clip)) {
+        nodeDraws->Spoil();
         return;
-    steps->Record(quad.IsTurned() ? TextureOf({.render = WhitePicture}, quad.size, kWhite) : nullptr, quad, shown,
-                  clip);
+    }
+    if (!quad.IsTurned()) {
+        nodeDraws->Keep({.area = area, .form = steps->Record(nullptr, quad, shown, clip)}, placement);
+        return;
+    }
+    // Turned, it is drawn with a texture, which is not kept.
+    nodeDraws->Spoil();
+    steps->Record(TextureOf({.render = WhitePicture}, quad.size, kWhite), quad, shown, clip);
 }
 
 void SdlPainter::ShowChanges(SDL_Window& window) const

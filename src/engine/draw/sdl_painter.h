@@ -10,6 +10,7 @@ namespace pennaro {
 
 class Engine;
 class FrameSteps;
+class NodeDraws;
 class PictureWorker;
 class RepeatedDraws;
 class Screen;
@@ -45,6 +46,9 @@ public:
     void Fill(Color color, const Rect& area, const Placement& placement) override;
     /// A still picture makes nothing ahead, as it has no later frame to use it in.
     bool Prepare(const Artwork& artwork, const Rect& area, const Placement& placement) override;
+    bool DrawAgain(const WalkedNode& node, const Placement& placement) override;
+    void BeginNode(const WalkedNode& node, const Placement& placement) override;
+    void EndNode(bool drawsAlike) override;
     void EndFrame();
 
     /// The size of the texture that an area is drawn from, where `toPixels` leads from its coordinates.
@@ -63,6 +67,9 @@ private:
 
     /// Draws artwork at rest as the same draw of the last frame did, if it asks the same and its texture is at hand.
     bool DrawAsBefore(const Artwork& artwork, const Rect& area, const Placement& placement);
+    /// Draws a texture of the artwork at rest, and keeps that for drawing its node again.
+    void DrawSharp(const Texture& texture, std::uint64_t artwork, std::uint64_t look, const Rect& area,
+                   const Placement& placement, const Quad& quad, const SDL_Rect& clip);
     /// The clip for a quad in pixels; empty when nothing of it would show.
     SDL_Rect ClipFor(const Quad& quad, const Placement& placement) const;
     bool WasDrawn(std::uint64_t keyOrLook);
@@ -92,6 +99,7 @@ private:
     std::unique_ptr<FrameSteps> steps;
     std::unique_ptr<PictureWorker> worker;
     std::unique_ptr<RepeatedDraws> repeated;
+    std::unique_ptr<NodeDraws> nodeDraws;
     bool drawsPart = false;
     bool isExposed = false;
 };

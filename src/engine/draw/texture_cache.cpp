@@ -152,6 +152,10 @@ const TextureCache::Texture& TextureCache::Add(std::uint64_t key, Picture pictur
 
 void TextureCache::EndFrame(std::size_t budgetBytes)
 {
+    if (bytes > budgetBytes)
+        for (const std::uint64_t key : usedAgain)
+            textures.at(key).lastFrame = frame;
+    usedAgain.clear();
     while (bytes > budgetBytes) {
         const auto stalest = std::ranges::min_element(textures, {}, [](auto& each) { return each.second.lastFrame; });
         if (stalest->second.lastFrame == frame)

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <vector>
 
 namespace pennaro {
 
@@ -32,6 +33,8 @@ public:
 
     /// Null when there is none. Finding one counts as using it in this frame.
     const Texture* Find(std::uint64_t key);
+    /// Counts a texture of the last frame as used in this one too, without finding it: it is kept until the frame ends.
+    void UseAgain(std::uint64_t key) { usedAgain.push_back(key); }
     /// Multiplies the tint into the pixels, which spares the software renderer doing so in every frame.
     const Texture& Add(std::uint64_t key, Picture picture, Color tint);
     /// Drops the textures that were used longest ago until the rest fit, but none of this frame's.
@@ -44,6 +47,8 @@ private:
     std::unordered_map<std::uint64_t, Texture> textures;
     std::size_t bytes = 0;
     std::uint64_t frame = 0;
+    /// Noted as used only where textures must be dropped, as only that asks which were.
+    std::vector<std::uint64_t> usedAgain;
 };
 
 } // namespace pennaro

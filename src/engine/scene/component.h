@@ -32,6 +32,9 @@ public:
     /// Lays out its node or that node's children. Called on the children first, and only after something has changed.
     virtual void Arrange() {}
     virtual void Draw(Painter&, const Placement&) {}
+    /// Whether it draws just as it did while nothing of its node changes but where it lies, so that a painter may draw
+    /// it again from what it kept. One that draws after its own clock or state says not.
+    virtual bool DrawsAlike() const { return true; }
     /// Whether its last Draw drew the nodes below it too, which the engine then leaves out.
     virtual bool DrawsChildren() const { return false; }
     /// Whether it takes taps, or narrows those of its node to a part of the rectangle.

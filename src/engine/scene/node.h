@@ -144,6 +144,8 @@ public:
     struct LayoutMarks {
         bool itself = false;
         bool below = false;
+        /// Of the placement marks: it has moved within its parent, and nothing else of it need have changed.
+        bool moved = false;
     };
     /// Forgets them, for the layout that follows them.
     LayoutMarks TakeLayoutMarks() const { return std::exchange(layoutMarks, {}); }

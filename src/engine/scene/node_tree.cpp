@@ -182,7 +182,7 @@ void Node::MarkChanged() const
 {
     if (!shown)
         return;
-    layoutMarks.itself = true;
+    layoutMarks.itself = placementMarks.itself = true;
     MarkMoved();
 }
 
@@ -190,7 +190,7 @@ void Node::MarkMoved() const
 {
     if (!shown)
         return;
-    placementMarks.itself = true;
+    placementMarks.moved = true;
     for (const Node* above = parent; above; above = above->parent)
         above->layoutMarks.below = above->placementMarks.below = true;
     TheEngine().MarkLayoutAndRedraw();

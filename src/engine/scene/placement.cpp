@@ -6,51 +6,77 @@
 #include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <numeric>
 
 namespace pennaro {
 namespace {
 
+// Bit for bit, as that is what places what lies below in the same way; the padding at the end is left out.
+constexpr std::size_t kValues = offsetof(Placement, sortOrder) + sizeof(Placement::sortOrder);
+
 bool IsSame(const Placement& one, const Placement& other)
 {
-    // Bit for bit, as that is what places what lies below in the same way; the padding at the end is left out.
-    constexpr std::size_t kValues = offsetof(Placement, sortOrder) + sizeof(Placement::sortOrder);
     return std::memcmp(&one, &other, kValues) == 0;
+}
+
+/// The same but for where its origin lies: what lies below is placed alike, only elsewhere.
+bool IsMovedOnly(const Placement& one, const Placement& other)
+{
+    constexpr std::size_t kOrigin = offsetof(Placement, transform) + offsetof(Transform, origin);
+    constexpr std::size_t kAfterOrigin = kOrigin + sizeof(Transform::origin);
+    const auto* first = reinterpret_cast<const unsigned char*>(&one);
+    const auto* second = reinterpret_cast<const unsigned char*>(&other);
+    return std::memcmp(first, second, kOrigin) == 0 &&
+           std::memcmp(first + kAfterOrigin, second + kAfterOrigin, kValues - kAfterOrigin) == 0;
 }
 
 struct Walk {
     PlacementUse use;
     Rect screen;
     std::vector<Placement>& placements;
-    /// Where set, the walk takes the nodes' marks, and copies what the last walk found in a subtree without any.
+    /// Where set, the walk takes the nodes' marks, and copies or places again from what the last walk found a subtree
+    /// without any.
     KeptPlacements* kept = nullptr;
 
-    void Place(Node& node, const Placement& outer, bool isWithinMarked = true)
+    /// Within a marked node a subtree is placed again, and within a changed one, which may have been hidden and shown
+    /// again with what it holds changed unmarked in between, it is read again too.
+    void Place(Node& node, const Placement& outer, bool isWithinMarked = true, bool isWithinChanged = true)
     {
         const Feedback feedback = use == PlacementUse::drawing ? node.CurrentFeedback() : Feedback();
+        const KeptPlacements::Local local{
+            .transform = Transform::From(node.LocalPositionWithin(outer.bounds) + feedback.offset, node.Scale(),
+                                         node.Rotation()),
+            .clipsChildren = node.ClipsChildren(),
+            .hasOwnOrder = node.SortOrder().has_value(),
+        };
         Placement placement{
             .node = &node,
             .bounds = node.BoundsWithin(outer.bounds),
-            .transform = outer.transform * Transform::From(node.LocalPositionWithin(outer.bounds) + feedback.offset,
-                                                           node.Scale(), node.Rotation()),
+            .transform = outer.transform * local.transform,
             .tint = outer.tint * feedback.tint * kWhite.WithAlpha(node.Opacity()),
-            .clip = node.SortOrder() ? screen : outer.clip,
+            .clip = local.hasOwnOrder ? screen : outer.clip,
             .sortOrder = node.SortOrder().value_or(outer.sortOrder),
         };
         if (kept) {
             const Node::LayoutMarks marks = node.TakePlacementMarks();
-            isWithinMarked = isWithinMarked || marks.itself;
+            isWithinMarked = isWithinMarked || marks.itself || marks.moved;
+            isWithinChanged = isWithinChanged || marks.itself;
             if (!isWithinMarked && !marks.below && CopyAsBefore(node, placement))
+                return;
+            if (!isWithinChanged && !marks.below && MoveAsBefore(node, placement, local))
                 return;
             node.SetPlacedAt(placements.size());
             kept->ends.push_back(0);
+            kept->locals.push_back(local);
+            kept->from.push_back(WalkedNode::kNowhere);
         }
         const std::size_t at = placements.size();
         placements.push_back(placement);
-        if (node.ClipsChildren())
+        if (local.clipsChildren)
             placement.clip = placement.clip.Intersection(placement.transform.Apply(placement.bounds));
         for (int index = 0; index < node.ChildCount(); ++index)
             if (node.Child(index).IsActive())
-                Place(node.Child(index), placement, isWithinMarked);
+                Place(node.Child(index), placement, isWithinMarked, isWithinChanged);
         if (kept)
             kept->ends[at] = placements.size();
     }
@@ -68,19 +94,58 @@ struct Walk {
             before[index].node->SetPlacedAt(placements.size());
             placements.push_back(before[index]);
             kept->ends.push_back(start + (kept->endsBefore[index] - first));
+            kept->locals.push_back(kept->localsBefore[index]);
+            kept->from.push_back(index);
+        }
+        return true;
+    }
+
+    /// Where nothing in the subtree changed but the node moved, as the rows of a scrolled list do, places what lies
+    /// below it again from what the last walk kept, by the same steps as the walk, and so to the same bits, without
+    /// reading those nodes. They keep where an older walk had them, which a later copy finds out of date and passes
+    /// over.
+    bool MoveAsBefore(Node& node, const Placement& placement, const KeptPlacements::Local& local)
+    {
+        const std::vector<Placement>& before = kept->walkedBefore;
+        const std::size_t first = node.PlacedAt();
+        if (first >= before.size() || before[first].node != &node || !IsMovedOnly(before[first], placement))
+            return false;
+        const std::size_t start = placements.size();
+        node.SetPlacedAt(start);
+        auto& open = kept->open;
+        open.clear();
+        for (std::size_t index = first; index < kept->endsBefore[first]; ++index) {
+            while (!open.empty() && index >= open.back().first)
+                open.pop_back();
+            const KeptPlacements::Local& placedBy = index == first ? local : kept->localsBefore[index];
+            Placement moved = index == first ? placement : before[index];
+            if (index != first) {
+                const Placement& outer = open.back().second;
+                moved.transform = outer.transform * placedBy.transform;
+                moved.clip = placedBy.hasOwnOrder ? screen : outer.clip;
+            }
+            placements.push_back(moved);
+            kept->ends.push_back(start + (kept->endsBefore[index] - first));
+            kept->locals.push_back(placedBy);
+            kept->from.push_back(index);
+            if (kept->endsBefore[index] > index + 1) {
+                if (placedBy.clipsChildren)
+                    moved.clip = moved.clip.Intersection(moved.transform.Apply(moved.bounds));
+                open.emplace_back(kept->endsBefore[index], moved);
+            }
         }
         return true;
     }
 };
 
-/// A stable sort by order. The nodes of one order lie together in a few runs, so the runs are sorted and the
-/// placements moved once, which needs no new memory.
+/// A stable sort by order, as where each placement of the drawing's order lies in the walk. The nodes of one order lie
+/// together in a few runs, so the runs are sorted, which needs no new memory.
 void SortByOrder(const std::vector<Placement>& walked, std::vector<KeptPlacements::Run>& runs,
-                 std::vector<Placement>& sorted)
+                 std::vector<std::size_t>& walkedAt)
 {
-    sorted.clear();
+    walkedAt.resize(walked.size());
     if (std::ranges::is_sorted(walked, {}, &Placement::sortOrder)) {
-        sorted.insert(sorted.end(), walked.begin(), walked.end());
+        std::iota(walkedAt.begin(), walkedAt.end(), std::size_t{0});
         return;
     }
     runs.clear();
@@ -93,17 +158,29 @@ void SortByOrder(const std::vector<Placement>& walked, std::vector<KeptPlacement
     for (auto run = runs.begin(); run != runs.end(); ++run)
         std::rotate(std::ranges::upper_bound(runs.begin(), run, run->sortOrder, {}, &KeptPlacements::Run::sortOrder),
                     run, std::next(run));
-    for (const KeptPlacements::Run& run : runs)
-        sorted.insert(sorted.end(), walked.begin() + static_cast<std::ptrdiff_t>(run.begin),
-                      walked.begin() + static_cast<std::ptrdiff_t>(run.end));
+    auto next = walkedAt.begin();
+    for (const KeptPlacements::Run& run : runs) {
+        const auto length = static_cast<std::ptrdiff_t>(run.end - run.begin);
+        std::iota(next, next + length, run.begin);
+        next += length;
+    }
+}
+
+void Gather(const std::vector<Placement>& walked, const std::vector<std::size_t>& walkedAt,
+            std::vector<Placement>& sorted)
+{
+    sorted.resize(walkedAt.size());
+    std::ranges::transform(walkedAt, sorted.begin(), [&walked](std::size_t at) { return walked[at]; });
 }
 
 /// The placements of a walk, from the tree's order into the order of drawing.
 std::vector<Placement> Sorted(const std::vector<Placement>& walked)
 {
     std::vector<KeptPlacements::Run> runs;
+    std::vector<std::size_t> walkedAt;
+    SortByOrder(walked, runs, walkedAt);
     std::vector<Placement> sorted;
-    SortByOrder(walked, runs, sorted);
+    Gather(walked, walkedAt, sorted);
     return sorted;
 }
 
@@ -143,11 +220,16 @@ void PlaceShownNodes(Node& root, PlacementUse use, KeptPlacements& kept)
         kept.walked.clear();
     kept.walkedBefore.swap(kept.walked);
     kept.endsBefore.swap(kept.ends);
+    kept.localsBefore.swap(kept.locals);
     kept.walked.clear();
     kept.ends.clear();
+    kept.locals.clear();
+    kept.from.clear();
+    ++kept.walks;
     Walk walk{use, root.Bounds(), kept.walked, &kept};
-    walk.Place(root, {.bounds = OuterBounds(root), .clip = walk.screen}, false);
-    SortByOrder(kept.walked, kept.runs, kept.placements);
+    walk.Place(root, {.bounds = OuterBounds(root), .clip = walk.screen}, false, false);
+    SortByOrder(kept.walked, kept.runs, kept.walkedAt);
+    Gather(kept.walked, kept.walkedAt, kept.placements);
 }
 
 std::vector<Placement> PlaceShownChildren(Node& root, PlacementUse use)
@@ -159,26 +241,6 @@ std::vector<Placement> PlaceShownChildren(Node& root, PlacementUse use)
         if (root.Child(index).IsActive())
             walk.Place(root.Child(index), origin);
     return Sorted(walked);
-}
-
-void DrawPlaced(Painter& painter, std::span<const Placement> placements)
-{
-    std::vector<const Node*> drawnWhole;
-    const auto isDrawnWhole = [&drawnWhole](const Node* node) {
-        for (; node; node = node->Parent())
-            if (std::ranges::find(drawnWhole, node) != drawnWhole.end())
-                return true;
-        return false;
-    };
-    for (const Placement& placement : placements) {
-        if (placement.tint.a <= 0 || (!drawnWhole.empty() && isDrawnWhole(placement.node)))
-            continue;
-        for (const auto& component : placement.node->Components()) {
-            component->Draw(painter, placement);
-            if (component->DrawsChildren())
-                drawnWhole.push_back(placement.node);
-        }
-    }
 }
 
 void ArrangeMarked(Node& root)

@@ -18,6 +18,7 @@ public:
     using Component::Component;
 
     void Draw(Painter& painter, const Placement& placement) override;
+    bool DrawsAlike() const override { return false; }
     bool DrawsChildren() const override { return isTurning; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/draw/preparing_painter.h"
 #include "engine/engine.h"
+#include "engine/scene/placed_drawing.h"
 #include "engine/scene/placement.h"
 
 #include <algorithm>

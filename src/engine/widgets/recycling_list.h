@@ -37,6 +37,7 @@ public:
 
     void Arrange() override;
     void Draw(Painter& painter, const Placement& placement) override;
+    bool DrawsAlike() const override { return false; }
 
 protected:
     void OnFrame(float seconds) override;

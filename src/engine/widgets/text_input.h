@@ -28,6 +28,7 @@ public:
     void OnComposition(const TextComposed& composed) override;
     void OnKey(Key key) override;
     void Draw(Painter& painter, const Placement& placement) override;
+    bool DrawsAlike() const override { return false; }
 
     /// For every change of the content, whether typed or set.
     Signal<std::string> changed;
