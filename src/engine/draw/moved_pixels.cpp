@@ -142,16 +142,20 @@ void DropSmall(std::vector<SDL_Rect>& pieces)
     std::erase_if(pieces, [](const SDL_Rect& piece) { return PixelCount(piece) < kLeastMovedPixels; });
 }
 
-/// What of the opaque part of step `index` of the run shows what the last frame showed.
-std::vector<SDL_Rect> StillRightOver(const PlacedStep& step, std::size_t index, std::span<const Cut> cuts,
-                                     const SDL_Rect& onScreen)
+/// What of the opaque part of step `index` of the run shows what the last frame showed, into `pieces`, which a frame
+/// fills again for each of its steps.
+void StillRightOver(const PlacedStep& step, std::size_t index, std::span<const Cut> cuts, const SDL_Rect& onScreen,
+                    std::vector<SDL_Rect>& pieces)
 {
     const auto shown = [&](const SDL_Rect& part) { return Intersection(Intersection(part, step.clip), onScreen); };
     const SDL_Rect first = shown(step.opaque[0]);
     const SDL_Rect second = shown(step.opaque[1]);
     // The wider one stays whole, so that most of its rows are moved with one copy and not three.
     const auto [whole, cut] = first.w >= second.w ? std::pair{first, second} : std::pair{second, first};
-    std::vector<SDL_Rect> pieces = PiecesOutside(cut, std::span(&whole, 1));
+    pieces.clear();
+    if (!SDL_RectEmpty(&cut))
+        pieces.push_back(cut);
+    CutOut(pieces, whole);
     pieces.push_back(whole);
     // Most cuts lie elsewhere on the screen; the test is far cheaper than cutting.
     SDL_Rect reach{};
@@ -160,7 +164,6 @@ std::vector<SDL_Rect> StillRightOver(const PlacedStep& step, std::size_t index, 
         if (hole.step > index && Overlaps(hole.rect, reach))
             CutOut(pieces, hole.rect);
     DropSmall(pieces);
-    return pieces;
 }
 
 } // namespace
@@ -178,6 +181,7 @@ MovedPixels FindMovedPixels(std::span<const PlacedStep> before, std::span<const 
     const auto way = std::ranges::max_element(pixelsBy, {}, &std::pair<const std::pair<int, int>, int>::second)->first;
     MovedPixels moved{{way.first, way.second}, {}};
     std::vector<SDL_Rect> taken;
+    std::vector<SDL_Rect> pieces;
     for (const Run& run : runs) {
         if (run.by.x != moved.by.x || run.by.y != moved.by.y)
             continue;
@@ -186,7 +190,7 @@ MovedPixels FindMovedPixels(std::span<const PlacedStep> before, std::span<const 
         for (std::size_t index = run.first; index < run.first + run.length; ++index) {
             if (!IsWorthFinding(now[index]) || !MovedAlong(before[run.from + index - run.first], now[index], run.by))
                 continue;
-            std::vector<SDL_Rect> pieces = StillRightOver(now[index], index, cuts, onScreen);
+            StillRightOver(now[index], index, cuts, onScreen, pieces);
             for (const SDL_Rect& earlier : taken)
                 if (Overlaps(earlier, now[index].place))
                     CutOut(pieces, earlier);
