@@ -265,6 +265,12 @@ void SoftwareBlender::PutBack(const std::vector<std::uint32_t>& pixels, const SD
         return;
     const std::uint32_t* kept = pixels.data() + static_cast<std::ptrdiff_t>(box.y - of.y) * of.w + (box.x - of.x);
     std::uint32_t* onScreen = At(box.x, box.y);
+    // The edge of a card is a pixel wide and many rows tall: a call for each of its pixels would cost far more than it.
+    if (box.w == 1) {
+        for (int y = 0; y < box.h; ++y, kept += of.w, onScreen += Stride())
+            *onScreen = *kept;
+        return;
+    }
     for (int y = 0; y < box.h; ++y, kept += of.w, onScreen += Stride())
         std::memcpy(onScreen, kept, box.w * sizeof(std::uint32_t));
 }
