@@ -82,5 +82,22 @@ TEST_F(SoftwareBlending, TheOpaqueRunsOfAPictureAreCopiedAsTheyWouldBeLaidOver)
             }
 }
 
+TEST(TextureCache, ATextureUsedAgainUnlookedForOutlivesOlderOnesWhenSomeMustGo)
+{
+    SdlOwned<SDL_Surface> surface{SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_XRGB8888)};
+    SdlOwned<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(surface.get())};
+    TextureCache textures{*renderer};
+    const auto square = [] { return Picture{8, 8, std::vector<std::uint32_t>(64, 0xFF204060)}; };
+    // The first is the older, and would go first; but a node drawn again from what it kept uses it still.
+    textures.Add(1, square(), kWhite);
+    textures.EndFrame(1 << 20);
+    textures.Add(2, square(), kWhite);
+    textures.EndFrame(1 << 20);
+    textures.UseAgain(1);
+    textures.EndFrame(textures.Bytes() / 2);
+    EXPECT_NE(textures.Find(1), nullptr);
+    EXPECT_EQ(textures.Find(2), nullptr);
+}
+
 } // namespace
 } // namespace pennaro
