@@ -96,7 +96,7 @@ TEST_F(DrawnFrames, EverySharpFrameOfAFlickedListIsWhatAWholeRepaintShows)
     EXPECT_GT(compared, 40);
 }
 
-TEST_F(DrawnFrames, ARestingListHasTheRowsThatAFlickBringsInReadyBeforeTheyShow)
+TEST_F(DrawnFrames, ARestingListHasTheRowsThatTwoQuickFlicksBringInReadyBeforeTheyShow)
 {
     player.content.UseEverything();
     player.Launch();
@@ -109,22 +109,31 @@ TEST_F(DrawnFrames, ARestingListHasTheRowsThatAFlickBringsInReadyBeforeTheyShow)
 
     const auto& list = *player.Find("list").Get<RecyclingList>();
     const auto inWindow = [&](float y) { return Vec2{270, player.screenSize.y - y}; };
-    TheEngine().Input().Post(PointerDown{inWindow(480)});
-    for (const float step : {60.0f, 120.0f, 180.0f, 240.0f}) {
-        TheEngine().Input().Post(PointerMoved{inWindow(480 - step)});
-        player.Frame();
-    }
-    TheEngine().Input().Post(PointerUp{inWindow(240)});
     std::set<std::string> rowsSeen;
-    for (int frame = 0; frame < 40; ++frame) {
-        player.Frame();
-        EXPECT_FALSE(window->UsedPainter().CanSharpen()) << frame;
-        for (const Node* row : list.Cells()) {
-            rowsSeen.insert(row->Name());
-            EXPECT_FALSE(player.Sees(row->Name() + "/loader")) << row->Name() << " at frame " << frame;
+    const auto playWhileMoving = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            player.Frame();
+            // Once it rests, it makes ready the rows around it again.
+            if (list.IsAtRest())
+                return;
+            EXPECT_FALSE(window->UsedPainter().CanSharpen()) << frame;
+            for (const Node* row : list.Cells()) {
+                rowsSeen.insert(row->Name());
+                EXPECT_FALSE(player.Sees(row->Name() + "/loader")) << row->Name() << " at frame " << frame;
+            }
         }
+    };
+    // Quick flicks, 70 pixels a frame; the second comes while the first still glides, and carries the list on.
+    for (const int glideFrames : {42, 240}) {
+        TheEngine().Input().Post(PointerDown{inWindow(560)});
+        for (const float step : {70.0f, 140.0f, 210.0f, 280.0f}) {
+            TheEngine().Input().Post(PointerMoved{inWindow(560 - step)});
+            playWhileMoving(1);
+        }
+        TheEngine().Input().Post(PointerUp{inWindow(280)});
+        playWhileMoving(glideFrames);
     }
-    EXPECT_GT(rowsSeen.size(), 10U);
+    EXPECT_GT(rowsSeen.size(), 15U);
 }
 
 } // namespace

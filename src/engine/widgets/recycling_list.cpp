@@ -11,8 +11,9 @@
 namespace pennaro {
 namespace {
 
-/// How far out of sight rows are made ready, in heights of the list: about as far as two quick flicks carry it.
-constexpr float kHeightsAhead = 3;
+/// How far out of sight rows are made ready, in heights of the list: about as far as two quick flicks carry it, the
+/// second while the first still glides.
+constexpr float kHeightsAhead = 4;
 /// A row whose picture is still on its way by then, as a download may be, is left to come when it is shown.
 constexpr float kPatienceSeconds = 1;
 
