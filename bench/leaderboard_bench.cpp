@@ -1,7 +1,7 @@
 #include "resident_memory.h"
 
+#include "engine/core/large_blocks.h"
 #include "platform/desktop/system_clock.h"
-#include "studio/large_answers.h"
 #include "studio/studio.h"
 
 #include <benchmark/benchmark.h>
@@ -169,7 +169,7 @@ void LeaderboardListBatches(benchmark::State& state)
     constexpr int kBatchesPerClient = 8;
     state.SetLabel("goal: under 100 MB more");
     // As the studio's program does.
-    GiveBackLargeAnswers();
+    GiveBackLargeBlocks();
     CrowdedStudio& studio = TheCrowdedStudio(kHundredThousand);
     std::vector<std::string> lists;
     for (int list = 0; list < kPostsPerBatch; ++list)

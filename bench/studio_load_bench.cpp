@@ -1,9 +1,9 @@
 #include "figure.h"
 #include "resident_memory.h"
 
+#include "engine/core/large_blocks.h"
 #include "engine/resources/asset_files.h"
 #include "platform/desktop/system_clock.h"
-#include "studio/large_answers.h"
 #include "studio/studio.h"
 #include "studio/studio_server.h"
 #include "studio/studio_store.h"
@@ -418,7 +418,7 @@ void WithPlayers(const std::string& file, int players, const std::function<void(
 void StudioAgainstItsGoals(benchmark::State& state)
 {
     // As the studio's program does.
-    GiveBackLargeAnswers();
+    GiveBackLargeBlocks();
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     files.rlim_cur = files.rlim_max;

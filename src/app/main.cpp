@@ -1,5 +1,6 @@
 #include "app/desktop_game.h"
 
+#include "engine/core/large_blocks.h"
 #include "engine/core/log.h"
 #include "engine/window/message_box.h"
 
@@ -13,6 +14,7 @@ try {
     if (const auto* exit = std::get_if<pennaro::ExitCode>(&parsed))
         return exit->value;
     pennaro::Log::KeepToProblems();
+    pennaro::GiveBackLargeBlocks();
     pennaro::RunDesktopGame(std::get<pennaro::Options>(parsed));
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

@@ -1,7 +1,7 @@
+#include "engine/core/large_blocks.h"
 #include "engine/resources/asset_files.h"
 #include "platform/desktop/machine_info.h"
 #include "platform/desktop/system_clock.h"
-#include "studio/large_answers.h"
 #include "studio/studio.h"
 #include "studio/studio_server.h"
 
@@ -34,7 +34,7 @@ sigset_t BlockStopSignals()
 void ServeUntilStopped(const ServerOptions& options)
 {
     const sigset_t stopSignals = BlockStopSignals();
-    GiveBackLargeAnswers();
+    GiveBackLargeBlocks();
     std::filesystem::create_directories(options.dataFolder);
     const SystemClock clock;
     Studio studio({.databaseFile = options.dataFolder + "/studio.sqlite",

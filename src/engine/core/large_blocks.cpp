@@ -1,4 +1,4 @@
-#include "studio/large_answers.h"
+#include "engine/core/large_blocks.h"
 
 #include <malloc.h>
 
@@ -10,7 +10,7 @@ constexpr int kSmallestMapped = 128 * 1024;
 
 } // namespace
 
-void GiveBackLargeAnswers()
+void GiveBackLargeBlocks()
 {
     mallopt(M_MMAP_THRESHOLD, kSmallestMapped);
 }
