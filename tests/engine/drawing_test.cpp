@@ -4,6 +4,7 @@
 #include "engine/draw/sdl_color.h"
 #include "engine/draw/whole_pixels.h"
 #include "engine/input/input_router.h"
+#include "engine/markup/component_types.h"
 #include "engine/resources/png_decoder.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/fill.h"
@@ -306,6 +307,57 @@ TEST_F(Drawing, RowsMovedAsPixelsShowWhatAWholeRepaintWould)
         Frame();
         canvas.Paint();
         EXPECT_EQ(canvas.Pixels().pixels, CaptureScreen().pixels) << offset;
+    }
+}
+
+/// Counts the times it is asked to draw. It fills its node within a clip of its own, which keeps out most of the fill,
+/// and fills a part far below, which only the clip of what holds it keeps out of sight.
+class ClippedFills : public Component {
+public:
+    using Component::Component;
+
+    void Draw(Painter& painter, const Placement& placement) override
+    {
+        ++draws;
+        const Rect& bounds = placement.bounds;
+        Placement own = placement;
+        own.clip = placement.clip.Intersection(placement.transform.Apply(bounds));
+        painter.Fill({1, 0, 0, 0.5f}, {bounds.min - Vec2{6, 6}, bounds.max + Vec2{6, 6}}, own);
+        painter.Fill({0, 1, 0, 1}, {bounds.min - Vec2{0, 60}, bounds.max - Vec2{0, 60}}, placement);
+    }
+
+    int draws = 0;
+};
+
+TEST_F(Drawing, WhatNeitherChangesNorMovesIsDrawnFromWhatWasKeptThoughAClipOfItsOwnOrTheEdgeCutsIt)
+{
+    ComponentTypes::Add<ClippedFills>("ClippedFills");
+    engine.Display().Resize({64, 80});
+    Build(R"(<Image sprite="art/stripes" size="64 80"/>)");
+    ScrollView& list = *Build(R"(<ScrollView size="64 60" at="0 -10" clip="true">
+                                   <Node name="content" anchor="top wide" pivot="0.5 1" size="0 120">
+                                     <Image name="cover" sprite="art/stripes" aspect="cover" size="20 20" at="-16 -12"/>
+                                     <ClippedFills name="fills" size="16 12" at="14 -14"/></Node></ScrollView>)")
+                            .Get<ScrollView>();
+    Node& moving = Build(R"(<Fill size="10 10" color="#FFFFFF 0.5"/>)");
+    const ClippedFills& fills = *list.node.Find("content/fills")->Get<ClippedFills>();
+    OffscreenCanvas canvas({64, 80});
+    canvas.Paint();
+    // The fill moves over and beside them while they stay, and then the list moves them too.
+    const struct {
+        Vec2 moving;
+        float offset;
+        bool isDrawnAgain;
+    } frames[] = {{{-16, 18}, 0, false}, {{14, 16}, 0, false}, {{0, -20}, 0, false},
+                  {{14, 16}, 3, true},   {{14, 12}, 3, false}, {{-16, 14}, 5.5f, true}};
+    for (const auto& frame : frames) {
+        moving.SetPosition(frame.moving);
+        list.SetOffset(frame.offset);
+        Frame();
+        const int drawsBefore = fills.draws;
+        canvas.Paint();
+        EXPECT_EQ(fills.draws > drawsBefore, frame.isDrawnAgain) << frame.moving.x << ' ' << frame.offset;
+        EXPECT_EQ(canvas.Pixels().pixels, CaptureScreen().pixels) << frame.moving.x << ' ' << frame.offset;
     }
 }
 

@@ -20,6 +20,7 @@ void NodeDraws::Begin(const WalkedNode& node, const Placement& placement)
     walk = node.walk;
     open = Open{node.at, placement.transform, placement.clip, placement.tint};
     isSpoilt = false;
+    isPinned = false;
     if (nodes.size() <= node.at)
         nodes.resize(node.at + 1);
     nodes[node.at] = {.first = draws.size()};
@@ -27,31 +28,35 @@ void NodeDraws::Begin(const WalkedNode& node, const Placement& placement)
 
 void NodeDraws::Keep(const Draw& draw, const Placement& asked)
 {
-    if (!open)
+    if (!open || isSpoilt)
         return;
+    // Such a clip is the component's own, as an image's that covers its node, which moves with the node.
     if (!IsSame(asked.transform, open->transform) || !IsSame(asked.clip, open->clip))
-        isSpoilt = true;
-    else if (!isSpoilt)
-        draws.push_back(draw);
+        isPinned = true;
+    draws.push_back(draw);
 }
 
 void NodeDraws::End(bool drawsAlike)
 {
     if (!open)
         return;
-    nodes[open->at] = {nodes[open->at].first, draws.size(), open->tint, drawsAlike && !isSpoilt};
+    const bool isRepeatable = drawsAlike && !isSpoilt;
+    nodes[open->at] = {nodes[open->at].first,    draws.size(), open->transform, open->clip, open->tint, isRepeatable,
+                       isRepeatable && !isPinned};
     open.reset();
 }
 
-std::optional<std::span<const NodeDraws::Draw>> NodeDraws::Before(const WalkedNode& node,
-                                                                  const Placement& placement) const
+std::optional<NodeDraws::Drawn> NodeDraws::Before(const WalkedNode& node, const Placement& placement) const
 {
     if (walkBefore + 1 != node.walk || node.before >= nodesBefore.size())
         return std::nullopt;
-    const Drawn& drawn = nodesBefore[node.before];
+    const Node& drawn = nodesBefore[node.before];
     if (!drawn.isRepeatable || !IsSame(drawn.tint, placement.tint))
         return std::nullopt;
-    return std::span(drawsBefore).subspan(drawn.first, drawn.end - drawn.first);
+    const bool isInPlace = IsSame(drawn.transform, placement.transform) && IsSame(drawn.clip, placement.clip);
+    if (!isInPlace && !drawn.isMovable)
+        return std::nullopt;
+    return Drawn{std::span(drawsBefore).subspan(drawn.first, drawn.end - drawn.first), isInPlace, drawn.isMovable};
 }
 
 void NodeDraws::EndFrame()

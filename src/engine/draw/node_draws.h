@@ -9,8 +9,8 @@
 
 namespace pennaro {
 
-/// What each node of the last frame drew, so that one that has only moved since, as a row of a scrolled list has, can
-/// be drawn again from it: without asking its components, finding its textures or reading them.
+/// What each node of the last frame drew, so that one that has not changed since but where it lies, as a row of a
+/// scrolled list has, can be drawn again from it: without asking its components, finding its textures or reading them.
 class NodeDraws {
 public:
     /// One draw of a node: of artwork at rest, or without it a fill.
@@ -19,28 +19,45 @@ public:
         std::uint64_t look = 0;
         Rect area;
         FrameSteps::Form form;
+        /// Where it landed, and within what clip in pixels.
+        Quad quad;
+        SDL_Rect clip{};
+    };
+    /// What a node drew in the last frame.
+    struct Drawn {
+        std::span<const Draw> draws;
+        /// It stands where it stood, and each draw lands where it landed.
+        bool isInPlace = false;
+        /// Its draws can be worked out again where it moves.
+        bool isMovable = false;
     };
 
     /// Begins to keep what the node draws.
     void Begin(const WalkedNode& node, const Placement& placement);
-    /// Keeps a draw of the node. One asked with another transform or clip than the node's own cannot be drawn again
-    /// where the node moves, and neither can the node.
+    /// Keeps a draw of the node. One asked with another transform or clip than the node's own cannot be worked out
+    /// again where the node moves, and neither can the node.
     void Keep(const Draw& draw, const Placement& asked);
     /// The node drew what cannot be drawn again from what is kept.
     void Spoil() { isSpoilt = true; }
+    /// The node drew what can be drawn again from what is kept only where it stands: nothing of what lay out of sight,
+    /// which it would draw elsewhere.
+    void PinDown() { isPinned = true; }
     void End(bool drawsAlike);
     /// What the node drew in the last frame, where it can be drawn again so at this placement.
-    std::optional<std::span<const Draw>> Before(const WalkedNode& node, const Placement& placement) const;
+    std::optional<Drawn> Before(const WalkedNode& node, const Placement& placement) const;
     void EndFrame();
     /// Drops what was kept, once what the frames are drawn on changes.
     void Forget();
 
 private:
-    struct Drawn {
+    struct Node {
         std::size_t first = 0;
         std::size_t end = 0;
+        Transform transform;
+        Rect clip;
         Color tint;
         bool isRepeatable = false;
+        bool isMovable = false;
     };
     /// What the draws of the node being kept must ask to be kept.
     struct Open {
@@ -51,14 +68,15 @@ private:
     };
 
     /// By where their nodes lie in the walk, of this frame and the last.
-    std::vector<Drawn> nodes;
-    std::vector<Drawn> nodesBefore;
+    std::vector<Node> nodes;
+    std::vector<Node> nodesBefore;
     std::vector<Draw> draws;
     std::vector<Draw> drawsBefore;
     std::uint64_t walk = 0;
     std::uint64_t walkBefore = 0;
     std::optional<Open> open;
     bool isSpoilt = false;
+    bool isPinned = false;
 };
 
 } // namespace pennaro

@@ -127,7 +127,7 @@ void SdlPainter::Draw(const Artwork& artwork, const Rect& area, const Placement&
     const SDL_Rect clip = ClipFor(quad, placement);
     // What draws nothing here may well draw something where its node moves, and that is not kept.
     if (tint.a <= 0 || area.IsEmpty() || SDL_RectEmpty(&clip)) {
-        nodeDraws->Spoil();
+        nodeDraws->PinDown();
         return;
     }
     const Vec2 unscaledSize = area.Size() * canvasToPixels.xAxis.x;
@@ -178,7 +178,7 @@ bool SdlPainter::DrawAsBefore(const Artwork& artwork, const Rect& area, const Pl
 void SdlPainter::DrawSharp(const Texture& texture, std::uint64_t artwork, std::uint64_t look, const Rect& area,
                            const Placement& placement, const Quad& quad, const SDL_Rect& clip)
 {
-    nodeDraws->Keep({artwork, look, area, steps->Record(&texture, quad, kWhite, clip)}, placement);
+    nodeDraws->Keep({artwork, look, area, steps->Record(&texture, quad, kWhite, clip), quad, clip}, placement);
 }
 
 bool SdlPainter::DrawAgain(const WalkedNode& node, const Placement& placement)
@@ -186,22 +186,32 @@ bool SdlPainter::DrawAgain(const WalkedNode& node, const Placement& placement)
     const auto before = nodeDraws->Before(node, placement);
     if (!before)
         return false;
-    nodeDraws->Begin(node, placement);
-    for (const NodeDraws::Draw& draw : *before) {
-        // Its axes are those of the last frame, and so is the quad's size, and all that depends on it.
-        const Quad quad(draw.area, canvasToPixels * placement.transform);
-        const SDL_Rect clip = ClipFor(quad, placement);
-        // Out of sight, its texture is not used and may go: the node is drawn anew next time.
-        if (SDL_RectEmpty(&clip)) {
-            nodeDraws->Spoil();
-            continue;
-        }
+    const auto drawAgain = [&](const NodeDraws::Draw& draw) {
         if (draw.form.texture) {
             drawnNow.insert(drawnNow.end(), {draw.artwork, draw.look});
             textures.UseAgain(draw.form.textureKey);
         }
-        steps->Record(draw.form, quad, clip);
+        steps->Record(draw.form, draw.quad, draw.clip);
         nodeDraws->Keep(draw, placement);
+    };
+    nodeDraws->Begin(node, placement);
+    if (!before->isMovable)
+        nodeDraws->PinDown();
+    for (const NodeDraws::Draw& draw : before->draws) {
+        if (before->isInPlace) {
+            drawAgain(draw);
+            continue;
+        }
+        // Its axes are those of the last frame, and so is the quad's size, and all that depends on it.
+        NodeDraws::Draw moved = draw;
+        moved.quad = Quad(draw.area, canvasToPixels * placement.transform);
+        moved.clip = ClipFor(moved.quad, placement);
+        // Out of sight, its texture is not used and may go: the node is drawn anew where it moves next.
+        if (SDL_RectEmpty(&moved.clip)) {
+            nodeDraws->PinDown();
+            continue;
+        }
+        drawAgain(moved);
     }
     nodeDraws->End(true);
     return true;
@@ -244,11 +254,12 @@ void SdlPainter::Fill(Color color, const Rect& area, const Placement& placement)
     const Color shown = color * placement.tint;
     const SDL_Rect clip = ClipFor(quad, placement);
     if (ToSdl(shown).a == 0 || area.IsEmpty() || SDL_RectEmpty(&clip)) {
-        nodeDraws->Spoil();
+        nodeDraws->PinDown();
         return;
     }
     if (!quad.IsTurned()) {
-        nodeDraws->Keep({.area = area, .form = steps->Record(nullptr, quad, shown, clip)}, placement);
+        nodeDraws->Keep({.area = area, .form = steps->Record(nullptr, quad, shown, clip), .quad = quad, .clip = clip},
+                        placement);
         return;
     }
     // Turned, it is drawn with a texture, which is not kept.
