@@ -6,6 +6,7 @@
 #include "engine/input/input_router.h"
 #include "engine/markup/component_types.h"
 #include "engine/resources/png_decoder.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/fill.h"
 #include "engine/widgets/image.h"
@@ -310,53 +311,81 @@ TEST_F(Drawing, RowsMovedAsPixelsShowWhatAWholeRepaintWould)
     }
 }
 
-/// Counts the times it is asked to draw. It fills its node within a clip of its own, which keeps out most of the fill,
-/// and fills a part far below, which only the clip of what holds it keeps out of sight.
-class ClippedFills : public Component {
+/// Counts the times it is asked to draw, and draws more than its node holds, which a clip keeps out of sight.
+class OverDrawn : public Component {
 public:
     using Component::Component;
+
+    int draws = 0;
+};
+
+/// Fills its node within a clip that it makes itself, and a part far below, which only the clip of what holds it
+/// keeps out of sight.
+class ClippedFills : public OverDrawn {
+public:
+    using OverDrawn::OverDrawn;
 
     void Draw(Painter& painter, const Placement& placement) override
     {
         ++draws;
         const Rect& bounds = placement.bounds;
-        Placement own = placement;
-        own.clip = placement.clip.Intersection(placement.transform.Apply(bounds));
-        painter.Fill({1, 0, 0, 0.5f}, {bounds.min - Vec2{6, 6}, bounds.max + Vec2{6, 6}}, own);
+        painter.Fill({1, 0, 0, 0.5f}, Grown(bounds), ClippedWithin(placement, bounds));
         painter.Fill({0, 1, 0, 1}, {bounds.min - Vec2{0, 60}, bounds.max - Vec2{0, 60}}, placement);
     }
 
-    int draws = 0;
+    static Rect Grown(const Rect& rect) { return {rect.min - Vec2{6, 6}, rect.max + Vec2{6, 6}}; }
 };
 
-TEST_F(Drawing, WhatNeitherChangesNorMovesIsDrawnFromWhatWasKeptThoughAClipOfItsOwnOrTheEdgeCutsIt)
+/// Covers its node with a picture that is larger, within a clip of its own, as an image of a flag does.
+class CoveringPicture : public OverDrawn {
+public:
+    using OverDrawn::OverDrawn;
+
+    void Draw(Painter& painter, const Placement& placement) override
+    {
+        ++draws;
+        const SpriteRef stripes = Resources::LoadSprite("art/stripes");
+        const Artwork artwork{.key = 7, .render = [stripes](int width, int height) {
+                                  return Resample(*stripes->Pixels(), width, height, {});
+                              }};
+        painter.DrawWithin(artwork, ClippedFills::Grown(placement.bounds), placement.bounds, placement);
+    }
+};
+
+TEST_F(Drawing, WhatOnlyMovesOrStaysIsDrawnFromWhatWasKeptThoughAClipOfItsOwnOrTheEdgeCutsIt)
 {
     ComponentTypes::Add<ClippedFills>("ClippedFills");
+    ComponentTypes::Add<CoveringPicture>("CoveringPicture");
     engine.Display().Resize({64, 80});
     Build(R"(<Image sprite="art/stripes" size="64 80"/>)");
     ScrollView& list = *Build(R"(<ScrollView size="64 60" at="0 -10" clip="true">
                                    <Node name="content" anchor="top wide" pivot="0.5 1" size="0 120">
-                                     <Image name="cover" sprite="art/stripes" aspect="cover" size="20 20" at="-16 -12"/>
-                                     <ClippedFills name="fills" size="16 12" at="14 -14"/></Node></ScrollView>)")
+                                     <CoveringPicture name="picture" size="20 20" at="-16 44"/>
+                                     <Image name="cover" sprite="art/quarters" aspect="cover" size="16 10" at="-16 24"/>
+                                     <ClippedFills name="fills" size="16 12" at="14 42"/></Node></ScrollView>)")
                             .Get<ScrollView>();
     Node& moving = Build(R"(<Fill size="10 10" color="#FFFFFF 0.5"/>)");
-    const ClippedFills& fills = *list.node.Find("content/fills")->Get<ClippedFills>();
+    const OverDrawn& fills = *list.node.Find("content/fills")->Get<ClippedFills>();
+    const OverDrawn& picture = *list.node.Find("content/picture")->Get<CoveringPicture>();
     OffscreenCanvas canvas({64, 80});
     canvas.Paint();
-    // The fill moves over and beside them while they stay, and then the list moves them too.
+    // The fill moves over and beside them while they stay, and then the list moves them too: the fills that their
+    // holder's clip cut can then be worked out again only by being asked for.
     const struct {
         Vec2 moving;
         float offset;
-        bool isDrawnAgain;
-    } frames[] = {{{-16, 18}, 0, false}, {{14, 16}, 0, false}, {{0, -20}, 0, false},
-                  {{14, 16}, 3, true},   {{14, 12}, 3, false}, {{-16, 14}, 5.5f, true}};
+        bool areFillsDrawnAgain;
+    } frames[] = {{{-16, 12}, 0, false}, {{14, 10}, 0, false}, {{0, -20}, 0, false},
+                  {{14, 10}, 3, true},   {{14, 6}, 3, false},  {{-16, 8}, 5.5f, true}};
     for (const auto& frame : frames) {
         moving.SetPosition(frame.moving);
         list.SetOffset(frame.offset);
         Frame();
-        const int drawsBefore = fills.draws;
+        const int fillsBefore = fills.draws;
+        const int pictureBefore = picture.draws;
         canvas.Paint();
-        EXPECT_EQ(fills.draws > drawsBefore, frame.isDrawnAgain) << frame.moving.x << ' ' << frame.offset;
+        EXPECT_EQ(fills.draws > fillsBefore, frame.areFillsDrawnAgain) << frame.moving.x << ' ' << frame.offset;
+        EXPECT_EQ(picture.draws, pictureBefore) << frame.moving.x << ' ' << frame.offset;
         EXPECT_EQ(canvas.Pixels().pixels, CaptureScreen().pixels) << frame.moving.x << ' ' << frame.offset;
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/draw/node_draws.h"
 
+#include "engine/draw/painter.h"
+
 #include <cstring>
 #include <utility>
 
@@ -30,8 +32,9 @@ void NodeDraws::Keep(const Draw& draw, const Placement& asked)
 {
     if (!open || isSpoilt)
         return;
-    // Such a clip is the component's own, as an image's that covers its node, which moves with the node.
-    if (!IsSame(asked.transform, open->transform) || !IsSame(asked.clip, open->clip))
+    const Placement own{.transform = open->transform, .clip = open->clip};
+    const Rect clip = draw.within ? ClippedWithin(own, *draw.within).clip : own.clip;
+    if (!IsSame(asked.transform, own.transform) || !IsSame(asked.clip, clip))
         isPinned = true;
     draws.push_back(draw);
 }

@@ -22,6 +22,8 @@ public:
         /// Where it landed, and within what clip in pixels.
         Quad quad;
         SDL_Rect clip{};
+        /// A clip of its own, in the node's coordinates.
+        std::optional<Rect> within;
     };
     /// What a node drew in the last frame.
     struct Drawn {
@@ -34,8 +36,8 @@ public:
 
     /// Begins to keep what the node draws.
     void Begin(const WalkedNode& node, const Placement& placement);
-    /// Keeps a draw of the node. One asked with another transform or clip than the node's own cannot be worked out
-    /// again where the node moves, and neither can the node.
+    /// Keeps a draw of the node. One asked with another transform or clip than the node's own, or than that narrowed
+    /// by the draw's own clip, cannot be worked out again where the node moves, and neither can the node.
     void Keep(const Draw& draw, const Placement& asked);
     /// The node drew what cannot be drawn again from what is kept.
     void Spoil() { isSpoilt = true; }

@@ -18,12 +18,24 @@ struct Artwork {
     std::function<std::function<Picture()>(int width, int height)> renderAnywhere;
 };
 
+/// The placement with its clip narrowed to a rectangle in its node's coordinates.
+inline Placement ClippedWithin(Placement placement, const Rect& within)
+{
+    placement.clip = placement.clip.Intersection(placement.transform.Apply(within));
+    return placement;
+}
+
 /// What widgets draw with. Areas are in the coordinates of the placed node, and the placement's tint and clip apply.
 class Painter {
 public:
     virtual ~Painter() = default;
 
     virtual void Draw(const Artwork& artwork, const Rect& area, const Placement& placement) = 0;
+    /// The same, clipped also to `within`, in the node's coordinates: a clip of its own, which moves with the node.
+    virtual void DrawWithin(const Artwork& artwork, const Rect& area, const Rect& within, const Placement& placement)
+    {
+        Draw(artwork, area, ClippedWithin(placement, within));
+    }
     virtual void Fill(Color color, const Rect& area, const Placement& placement) = 0;
     /// Has what drawing the artwork there would take made ahead, where it keeps such things, and tells whether it is
     /// ready to be drawn at once.

@@ -159,6 +159,13 @@ void SdlPainter::Draw(const Artwork& artwork, const Rect& area, const Placement&
         steps->Record(standIn, quad, tint, clip);
 }
 
+void SdlPainter::DrawWithin(const Artwork& artwork, const Rect& area, const Rect& ownClip, const Placement& placement)
+{
+    within = ownClip;
+    Draw(artwork, area, ClippedWithin(placement, ownClip));
+    within.reset();
+}
+
 bool SdlPainter::DrawAsBefore(const Artwork& artwork, const Rect& area, const Placement& placement)
 {
     const RepeatedDraws::Worked* worked =
@@ -178,7 +185,7 @@ bool SdlPainter::DrawAsBefore(const Artwork& artwork, const Rect& area, const Pl
 void SdlPainter::DrawSharp(const Texture& texture, std::uint64_t artwork, std::uint64_t look, const Rect& area,
                            const Placement& placement, const Quad& quad, const SDL_Rect& clip)
 {
-    nodeDraws->Keep({artwork, look, area, steps->Record(&texture, quad, kWhite, clip), quad, clip}, placement);
+    nodeDraws->Keep({artwork, look, area, steps->Record(&texture, quad, kWhite, clip), quad, clip, within}, placement);
 }
 
 bool SdlPainter::DrawAgain(const WalkedNode& node, const Placement& placement)
@@ -186,32 +193,33 @@ bool SdlPainter::DrawAgain(const WalkedNode& node, const Placement& placement)
     const auto before = nodeDraws->Before(node, placement);
     if (!before)
         return false;
-    const auto drawAgain = [&](const NodeDraws::Draw& draw) {
+    const auto drawAgain = [&](const NodeDraws::Draw& draw, const Placement& asked) {
         if (draw.form.texture) {
             drawnNow.insert(drawnNow.end(), {draw.artwork, draw.look});
             textures.UseAgain(draw.form.textureKey);
         }
         steps->Record(draw.form, draw.quad, draw.clip);
-        nodeDraws->Keep(draw, placement);
+        nodeDraws->Keep(draw, asked);
     };
     nodeDraws->Begin(node, placement);
     if (!before->isMovable)
         nodeDraws->PinDown();
     for (const NodeDraws::Draw& draw : before->draws) {
+        const Placement asked = draw.within ? ClippedWithin(placement, *draw.within) : placement;
         if (before->isInPlace) {
-            drawAgain(draw);
+            drawAgain(draw, asked);
             continue;
         }
         // Its axes are those of the last frame, and so is the quad's size, and all that depends on it.
         NodeDraws::Draw moved = draw;
         moved.quad = Quad(draw.area, canvasToPixels * placement.transform);
-        moved.clip = ClipFor(moved.quad, placement);
+        moved.clip = ClipFor(moved.quad, asked);
         // Out of sight, its texture is not used and may go: the node is drawn anew where it moves next.
         if (SDL_RectEmpty(&moved.clip)) {
             nodeDraws->PinDown();
             continue;
         }
-        drawAgain(moved);
+        drawAgain(moved, asked);
     }
     nodeDraws->End(true);
     return true;

@@ -43,6 +43,7 @@ public:
     /// Begins a frame on pixels of this size, to which `toPixels` leads from the coordinates that things are drawn in.
     void BeginFrame(Vec2 pixelSize, const Transform& toPixels);
     void Draw(const Artwork& artwork, const Rect& area, const Placement& placement) override;
+    void DrawWithin(const Artwork& artwork, const Rect& area, const Rect& within, const Placement& placement) override;
     void Fill(Color color, const Rect& area, const Placement& placement) override;
     /// A still picture makes nothing ahead, as it has no later frame to use it in.
     bool Prepare(const Artwork& artwork, const Rect& area, const Placement& placement) override;
@@ -100,6 +101,9 @@ private:
     std::unique_ptr<PictureWorker> worker;
     std::unique_ptr<RepeatedDraws> repeated;
     std::unique_ptr<NodeDraws> nodeDraws;
+    /// The clip of its own of the draw being made, in its node's coordinates, for drawing the node again where it
+    /// moves.
+    std::optional<Rect> within;
     bool drawsPart = false;
     bool isExposed = false;
 };

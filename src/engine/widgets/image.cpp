@@ -66,13 +66,14 @@ void Image::Draw(Painter& painter, const Placement& placement)
         return;
     Placement shown = placement;
     shown.tint = shown.tint * tint;
-    Rect area = SpriteArea(placement.bounds);
+    const Rect area = SpriteArea(placement.bounds);
     const Rect visible = FilledPart(area.Intersection(placement.bounds));
     if (sprite->IsSliced())
-        area = visible;
+        painter.Draw(ArtworkAt(visible.Size()), visible, shown);
     else if (fill < 1 || aspect == Aspect::cover)
-        shown.clip = shown.clip.Intersection(placement.transform.Apply(visible));
-    painter.Draw(ArtworkAt(area.Size()), area, shown);
+        painter.DrawWithin(ArtworkAt(area.Size()), area, visible, shown);
+    else
+        painter.Draw(ArtworkAt(area.Size()), area, shown);
 }
 
 const Artwork& Image::ArtworkAt(Vec2 size)
