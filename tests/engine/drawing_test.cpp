@@ -390,6 +390,24 @@ TEST_F(Drawing, WhatOnlyMovesOrStaysIsDrawnFromWhatWasKeptThoughAClipOfItsOwnOrT
     }
 }
 
+TEST_F(Drawing, WhatHoldsSomethingThatChangesIsDrawnFromWhatWasKept)
+{
+    ComponentTypes::Add<ClippedFills>("ClippedFills");
+    Build(R"(<Fill size="6 4" color="#0000FF"/>)");
+    Node& holder = Build(R"(<ClippedFills size="4 4"><Fill name="inner" size="2" color="#FFFFFF"/></ClippedFills>)");
+    Node& inner = *holder.Find("inner");
+    OffscreenCanvas canvas({6, 4});
+    canvas.Paint();
+    for (const Vec2 at : {Vec2{1, 0}, Vec2{0, 1}, Vec2{-1, -1}}) {
+        inner.SetPosition(at);
+        Frame();
+        const int drawsBefore = holder.Get<ClippedFills>()->draws;
+        canvas.Paint();
+        EXPECT_EQ(holder.Get<ClippedFills>()->draws, drawsBefore) << at.x << ' ' << at.y;
+        EXPECT_EQ(Read(canvas.Pixels()), Read(CaptureScreen())) << at.x << ' ' << at.y;
+    }
+}
+
 TEST_F(Drawing, AGroupTurnedAsOnePictureShowsWhatItsTurnedPartsWould)
 {
     Build(R"(<Fill size="6 4" color="#0000FF"/>)");

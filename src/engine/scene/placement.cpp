@@ -65,10 +65,10 @@ struct Walk {
                 return;
             if (!isWithinChanged && !marks.below && MoveAsBefore(node, placement, local))
                 return;
+            kept->from.push_back(isWithinChanged ? WalkedNode::kNowhere : PlacedAlike(node, placement));
             node.SetPlacedAt(placements.size());
             kept->ends.push_back(0);
             kept->locals.push_back(local);
-            kept->from.push_back(WalkedNode::kNowhere);
         }
         const std::size_t at = placements.size();
         placements.push_back(placement);
@@ -81,13 +81,22 @@ struct Walk {
             kept->ends[at] = placements.size();
     }
 
+    /// Where the last walk placed the node, if it placed it just so.
+    std::size_t PlacedAlike(const Node& node, const Placement& placement) const
+    {
+        const std::vector<Placement>& before = kept->walkedBefore;
+        const std::size_t at = node.PlacedAt();
+        const bool isAlike = at < before.size() && before[at].node == &node && IsSame(before[at], placement);
+        return isAlike ? at : WalkedNode::kNowhere;
+    }
+
     /// Copies the subtree's placements from the last walk, if it placed the node just so.
     bool CopyAsBefore(const Node& node, const Placement& placement)
     {
-        const std::vector<Placement>& before = kept->walkedBefore;
-        const std::size_t first = node.PlacedAt();
-        if (first >= before.size() || before[first].node != &node || !IsSame(before[first], placement))
+        const std::size_t first = PlacedAlike(node, placement);
+        if (first == WalkedNode::kNowhere)
             return false;
+        const std::vector<Placement>& before = kept->walkedBefore;
         const std::size_t start = placements.size();
         const std::size_t end = kept->endsBefore[first];
         for (std::size_t index = first; index < end; ++index) {

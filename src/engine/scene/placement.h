@@ -70,7 +70,8 @@ struct KeptPlacements {
     std::vector<Local> locals;
     std::vector<Local> localsBefore;
     /// In the tree's order, where the last walk placed each node, for those in a subtree copied or placed again from
-    /// it: nothing of such a node has changed since but where it lies, and a painter may draw it again as it did.
+    /// it, and for those that hold something changed but are themselves unchanged and placed just so: nothing of such
+    /// a node has changed since but where it lies, and a painter may draw it again as it did.
     std::vector<std::size_t> from;
     /// Counts the walks.
     std::uint64_t walks = 0;
