@@ -336,7 +336,8 @@ public:
     static Rect Grown(const Rect& rect) { return {rect.min - Vec2{6, 6}, rect.max + Vec2{6, 6}}; }
 };
 
-/// Covers its node with a picture that is larger, within a clip of its own, as an image of a flag does.
+/// Covers its node with a picture that is larger, within a clip of its own, as an image of a flag does, under a fill
+/// as clear as a region of a flag that is still to be painted.
 class CoveringPicture : public OverDrawn {
 public:
     using OverDrawn::OverDrawn;
@@ -349,6 +350,7 @@ public:
                                   return Resample(*stripes->Pixels(), width, height, {});
                               }};
         painter.DrawWithin(artwork, ClippedFills::Grown(placement.bounds), placement.bounds, placement);
+        painter.Fill({1, 1, 1, 0}, placement.bounds, placement);
     }
 };
 

@@ -125,8 +125,10 @@ void SdlPainter::Draw(const Artwork& artwork, const Rect& area, const Placement&
     const Quad quad(area, canvasToPixels * placement.transform);
     const Color tint = placement.tint;
     const SDL_Rect clip = ClipFor(quad, placement);
+    if (tint.a <= 0 || area.IsEmpty())
+        return;
     // What draws nothing here may well draw something where its node moves, and that is not kept.
-    if (tint.a <= 0 || area.IsEmpty() || SDL_RectEmpty(&clip)) {
+    if (SDL_RectEmpty(&clip)) {
         nodeDraws->PinDown();
         return;
     }
@@ -261,7 +263,9 @@ void SdlPainter::Fill(Color color, const Rect& area, const Placement& placement)
     const Quad quad(area, canvasToPixels * placement.transform);
     const Color shown = color * placement.tint;
     const SDL_Rect clip = ClipFor(quad, placement);
-    if (ToSdl(shown).a == 0 || area.IsEmpty() || SDL_RectEmpty(&clip)) {
+    if (ToSdl(shown).a == 0 || area.IsEmpty())
+        return;
+    if (SDL_RectEmpty(&clip)) {
         nodeDraws->PinDown();
         return;
     }
