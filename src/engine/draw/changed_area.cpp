@@ -44,10 +44,9 @@ void Mark(std::vector<SDL_Rect>& marks, SDL_Rect rect)
 }
 
 /// Which steps of `now` find an equal one in `before`, each later in `before` than the one matched before it.
-std::vector<bool> MatchInOrder(std::span<const DrawnStep> before, std::span<const DrawnStep> now,
-                               std::vector<bool>& beforeMatched)
+void MatchInOrder(std::span<const DrawnStep> before, std::span<const DrawnStep> now, std::vector<bool>& matched,
+                  std::vector<bool>& beforeMatched)
 {
-    std::vector<bool> matched(now.size());
     // Most frames begin with the steps of the last one, which match each other in turn.
     std::size_t next = 0;
     for (; next < before.size() && next < now.size() && before[next].look == now[next].look; ++next)
@@ -66,15 +65,18 @@ std::vector<bool> MatchInOrder(std::span<const DrawnStep> before, std::span<cons
         matched[index] = beforeMatched[place->second] = true;
         next = place->second + 1;
     }
-    return matched;
 }
 
 } // namespace
 
 std::vector<SDL_Rect> ChangedArea(std::span<const DrawnStep> before, std::span<const DrawnStep> now)
 {
-    std::vector<bool> beforeMatched(before.size());
-    const std::vector<bool> nowMatched = MatchInOrder(before, now, beforeMatched);
+    // Kept from frame to frame, as `places` is.
+    thread_local std::vector<bool> beforeMatched;
+    thread_local std::vector<bool> nowMatched;
+    beforeMatched.assign(before.size(), false);
+    nowMatched.assign(now.size(), false);
+    MatchInOrder(before, now, nowMatched, beforeMatched);
     std::vector<SDL_Rect> marks;
     for (std::size_t index = 0; index < before.size(); ++index)
         if (!beforeMatched[index])

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace pennaro {
 namespace {
@@ -59,9 +60,12 @@ void FrameSteps::Record(const Form& form, const Quad& quad, const SDL_Rect& clip
 void FrameSteps::Draw(Vec2 screenSize, const SoftwareBlender* softwareBlender, bool drawsPart)
 {
     blender = softwareBlender;
-    std::vector<DrawnStep> drawn(now.size());
+    // Into the lists of the frame before last, which nothing shows any more, so that a frame grows none.
+    std::vector<DrawnStep> drawn = std::exchange(spareDrawn, {});
+    drawn.resize(now.size());
     std::ranges::transform(now, drawn.begin(), &Step::drawn);
-    std::vector<PlacedStep> placed(now.size());
+    std::vector<PlacedStep> placed = std::exchange(sparePlaces, {});
+    placed.resize(now.size());
     std::ranges::transform(now, placed.begin(), &Step::placed);
     const SDL_Rect whole{0, 0, static_cast<int>(screenSize.x), static_cast<int>(screenSize.y)};
     changed = drawsPart ? ChangedArea(shown, drawn) : std::vector{whole};
@@ -74,14 +78,14 @@ void FrameSteps::Draw(Vec2 screenSize, const SoftwareBlender* softwareBlender, b
         for (SDL_Rect& rect : changed)
             DrawArea(rect, stillSteps);
     } else {
-        std::vector<SDL_Rect> areas(moved.areas.size());
-        std::ranges::transform(moved.areas, areas.begin(), &MovedPixels::Area::pixels);
-        blender->Move(areas, moved.by);
+        movedAreas.resize(moved.areas.size());
+        std::ranges::transform(moved.areas, movedAreas.begin(), &MovedPixels::Area::pixels);
+        blender->Move(movedAreas, moved.by);
         for (const SDL_Rect& rect : changed)
             DrawAround(moved, rect, stillSteps);
     }
-    shown = std::move(drawn);
-    shownPlaces = std::move(placed);
+    spareDrawn = std::exchange(shown, std::move(drawn));
+    sparePlaces = std::exchange(shownPlaces, std::move(placed));
     now.clear();
 }
 
@@ -141,13 +145,13 @@ MovedPixels FrameSteps::FindMoved(std::span<const PlacedStep> placed, std::size_
 
 void FrameSteps::DrawAround(const MovedPixels& moved, const SDL_Rect& area, std::size_t stillSteps)
 {
-    std::vector<SDL_Rect> holes;
+    pieces.assign(1, area);
     for (const MovedPixels::Area& each : moved.areas)
         if (Overlaps(each.pixels, area))
-            holes.push_back(each.pixels);
+            CutOut(pieces, each.pixels);
     const bool usesKept = stillSteps > 0;
-    const std::vector<Reaching> reaching = StepsReaching(usesKept ? kept.steps : 0, area);
-    for (const SDL_Rect& piece : PiecesOutside(area, holes)) {
+    FindStepsReaching(usesKept ? kept.steps : 0, area);
+    for (const SDL_Rect& piece : pieces) {
         if (usesKept)
             blender->PutBack(kept.pixels, kept.area, piece);
         else
@@ -162,13 +166,12 @@ void FrameSteps::DrawAround(const MovedPixels& moved, const SDL_Rect& area, std:
     }
 }
 
-std::vector<FrameSteps::Reaching> FrameSteps::StepsReaching(std::size_t first, const SDL_Rect& area) const
+void FrameSteps::FindStepsReaching(std::size_t first, const SDL_Rect& area)
 {
-    std::vector<Reaching> reaching;
+    reaching.clear();
     for (std::size_t index = first; index < now.size(); ++index)
         if (const SDL_Rect bounds = Intersection(now[index].drawn.bounds, area); !SDL_RectEmpty(&bounds))
             reaching.push_back({&now[index], bounds});
-    return reaching;
 }
 
 void FrameSteps::Replay(std::size_t first, std::size_t end, const SDL_Rect& area)

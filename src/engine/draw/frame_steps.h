@@ -77,8 +77,9 @@ private:
         const Step* step;
         SDL_Rect bounds;
     };
-    /// Those from `first` on that may touch the area, in order: a list of what an area's many pieces look through.
-    std::vector<Reaching> StepsReaching(std::size_t first, const SDL_Rect& area) const;
+    /// Those from `first` on that may touch the area, in order, into `reaching`: a list of what an area's many pieces
+    /// look through.
+    void FindStepsReaching(std::size_t first, const SDL_Rect& area);
     void Replay(std::size_t first, std::size_t end, const SDL_Rect& area);
     void Replay(const Step& step, const SDL_Rect& area);
     std::uint64_t LooksOf(std::size_t steps) const;
@@ -98,6 +99,12 @@ private:
     std::vector<SDL_Rect> changed;
     /// In software, what does not move under what does is drawn once and then copied.
     Kept kept;
+    /// Kept from frame to frame, so that a frame that moves the same things again allocates nothing.
+    std::vector<DrawnStep> spareDrawn;
+    std::vector<PlacedStep> sparePlaces;
+    std::vector<SDL_Rect> movedAreas;
+    std::vector<SDL_Rect> pieces;
+    std::vector<Reaching> reaching;
 };
 
 } // namespace pennaro

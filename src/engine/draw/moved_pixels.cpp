@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <utility>
 
 namespace pennaro {
@@ -85,34 +84,44 @@ Run BestRunAt(std::span<const PlacedStep> before, std::span<const PlacedStep> no
     return best;
 }
 
-std::vector<Run> RunsBetween(std::span<const PlacedStep> before, std::span<const PlacedStep> now)
-{
-    std::vector<std::pair<std::uint64_t, std::size_t>> byForm;
-    for (std::size_t index = 0; index < before.size(); ++index)
-        if (IsWorthFinding(before[index]))
-            byForm.emplace_back(before[index].form, index);
-    std::ranges::sort(byForm);
-    std::vector<Run> runs;
-    for (std::size_t first = 0; first < now.size();) {
-        const Run run = IsWorthFinding(now[first]) ? BestRunAt(before, now, first, byForm) : Run{};
-        if (run.length > 0)
-            runs.push_back(run);
-        first += std::max<std::size_t>(run.length, 1);
-    }
-    return runs;
-}
-
 /// A rectangle that applies to the steps of a run before `step`.
 struct Cut {
     std::size_t step;
     SDL_Rect rect;
 };
 
+/// Kept from frame to frame, so that finding what moved allocates nothing once the first frames have grown them.
+struct Scratch {
+    std::vector<std::pair<std::uint64_t, std::size_t>> byForm;
+    std::vector<Run> runs;
+    std::vector<Cut> cuts;
+    std::vector<SDL_Rect> taken;
+    std::vector<SDL_Rect> pieces;
+};
+
+void FindRunsBetween(std::span<const PlacedStep> before, std::span<const PlacedStep> now, Scratch& scratch)
+{
+    auto& byForm = scratch.byForm;
+    byForm.clear();
+    for (std::size_t index = 0; index < before.size(); ++index)
+        if (IsWorthFinding(before[index]))
+            byForm.emplace_back(before[index].form, index);
+    std::ranges::sort(byForm);
+    scratch.runs.clear();
+    for (std::size_t first = 0; first < now.size();) {
+        const Run run = IsWorthFinding(now[first]) ? BestRunAt(before, now, first, byForm) : Run{};
+        if (run.length > 0)
+            scratch.runs.push_back(run);
+        first += std::max<std::size_t>(run.length, 1);
+    }
+}
+
 /// Where a run's pixels may differ from those of the last frame moved along: over what of the run did not move along
 /// with it, where what did was clipped otherwise, and over what the last frame drew after the run.
-std::vector<Cut> CutsOf(std::span<const PlacedStep> before, std::span<const PlacedStep> now, const Run& run)
+void FindCutsOf(std::span<const PlacedStep> before, std::span<const PlacedStep> now, const Run& run,
+                std::vector<Cut>& cuts)
 {
-    std::vector<Cut> cuts;
+    cuts.clear();
     const auto cut = [&cuts](std::size_t step, const SDL_Rect& rect) {
         if (!SDL_RectEmpty(&rect))
             cuts.push_back({step, rect});
@@ -134,7 +143,6 @@ std::vector<Cut> CutsOf(std::span<const PlacedStep> before, std::span<const Plac
     }
     for (std::size_t after = run.from + run.length; after < before.size(); ++after)
         cut(end, Moved(Bounds(before[after]), run.by));
-    return cuts;
 }
 
 void DropSmall(std::vector<SDL_Rect>& pieces)
@@ -166,26 +174,52 @@ void StillRightOver(const PlacedStep& step, std::size_t index, std::span<const C
     DropSmall(pieces);
 }
 
+/// Pixels can only be moved one way at a time, so the way that moves the most wins.
+SDL_Point WayOfMost(std::span<const Run> runs, std::span<const PlacedStep> now)
+{
+    const auto pixelsOf = [now](const Run& run) {
+        int pixels = 0;
+        for (std::size_t index = run.first; index < run.first + run.length; ++index)
+            pixels += PixelCount(now[index].opaque[0]);
+        return pixels;
+    };
+    const auto pixelsBy = [&](SDL_Point by) {
+        int pixels = 0;
+        for (const Run& run : runs)
+            pixels += run.by.x == by.x && run.by.y == by.y ? pixelsOf(run) : 0;
+        return pixels;
+    };
+    // A frame has few runs, and most move alike: counting again for each is cheaper than a map. Of two ways that
+    // move as many, the lesser goes, as a map's order would have it.
+    const auto order = [](SDL_Point by) { return std::pair{by.x, by.y}; };
+    SDL_Point way = runs.front().by;
+    int most = pixelsBy(way);
+    for (const Run& run : runs)
+        if (const int pixels = pixelsBy(run.by); pixels > most || (pixels == most && order(run.by) < order(way))) {
+            way = run.by;
+            most = pixels;
+        }
+    return way;
+}
+
 } // namespace
 
 MovedPixels FindMovedPixels(std::span<const PlacedStep> before, std::span<const PlacedStep> now, const SDL_Rect& screen)
 {
-    const std::vector<Run> runs = RunsBetween(before, now);
-    // Pixels can only be moved one way at a time, so the way that moves the most wins.
-    std::map<std::pair<int, int>, int> pixelsBy;
-    for (const Run& run : runs)
-        for (std::size_t index = run.first; index < run.first + run.length; ++index)
-            pixelsBy[{run.by.x, run.by.y}] += PixelCount(now[index].opaque[0]);
-    if (pixelsBy.empty())
+    thread_local Scratch scratch;
+    FindRunsBetween(before, now, scratch);
+    const std::vector<Run>& runs = scratch.runs;
+    if (runs.empty())
         return {};
-    const auto way = std::ranges::max_element(pixelsBy, {}, &std::pair<const std::pair<int, int>, int>::second)->first;
-    MovedPixels moved{{way.first, way.second}, {}};
-    std::vector<SDL_Rect> taken;
-    std::vector<SDL_Rect> pieces;
+    MovedPixels moved{WayOfMost(runs, now), {}};
+    std::vector<SDL_Rect>& taken = scratch.taken;
+    std::vector<SDL_Rect>& pieces = scratch.pieces;
+    taken.clear();
     for (const Run& run : runs) {
         if (run.by.x != moved.by.x || run.by.y != moved.by.y)
             continue;
-        const std::vector<Cut> cuts = CutsOf(before, now, run);
+        std::vector<Cut>& cuts = scratch.cuts;
+        FindCutsOf(before, now, run, cuts);
         const SDL_Rect onScreen = Intersection(screen, Moved(screen, run.by));
         for (std::size_t index = run.first; index < run.first + run.length; ++index) {
             if (!IsWorthFinding(now[index]) || !MovedAlong(before[run.from + index - run.first], now[index], run.by))

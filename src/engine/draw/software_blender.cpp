@@ -210,7 +210,8 @@ void SoftwareBlender::Warp(SDL_Texture& texture, float filledRadius, const Quad&
     const Transform toTexture = ScreenToTexture(quad, source.Size());
     const Vec2 step = toTexture.xAxis;
     const Vec2 centre = (source.Size() - Vec2{1, 1}) / 2;
-    std::vector<PixelGroup> samples;
+    // Kept from frame to frame, so that a frame allocates nothing.
+    thread_local std::vector<PixelGroup> samples;
     for (int y = box.y; y < box.y + box.h; ++y) {
         const Vec2 start = toTexture.Apply(Vec2{static_cast<float>(box.x), static_cast<float>(y)});
         Run run{0, static_cast<float>(box.w)};
@@ -234,7 +235,9 @@ void SoftwareBlender::Move(std::span<const SDL_Rect> areas, SDL_Point by) const
     // Of two areas that share columns, the one that the pixels move towards is moved first, as the other's pixels may
     // be where it takes its own from, and so is such a row of an area. Areas that share none touch nothing of each
     // other.
-    std::vector<SDL_Rect> order(areas.begin(), areas.end());
+    // Kept from frame to frame, so that a frame allocates nothing.
+    thread_local std::vector<SDL_Rect> order;
+    order.assign(areas.begin(), areas.end());
     const auto nearness = [by](const SDL_Rect& area) { return by.y != 0 ? area.y * by.y : area.x * by.x; };
     std::ranges::sort(order, std::greater{}, nearness);
     const std::size_t rowBytes = sizeof(std::uint32_t);
