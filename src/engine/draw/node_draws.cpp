@@ -44,8 +44,7 @@ void NodeDraws::End(bool drawsAlike)
     if (!open)
         return;
     const bool isRepeatable = drawsAlike && !isSpoilt;
-    nodes[open->at] = {nodes[open->at].first,    draws.size(), open->transform, open->clip, open->tint, isRepeatable,
-                       isRepeatable && !isPinned};
+    nodes[open->at] = {nodes[open->at].first, draws.size(), open->tint, isRepeatable, isRepeatable && !isPinned};
     open.reset();
 }
 
@@ -56,10 +55,10 @@ std::optional<NodeDraws::Drawn> NodeDraws::Before(const WalkedNode& node, const 
     const Node& drawn = nodesBefore[node.before];
     if (!drawn.isRepeatable || !IsSame(drawn.tint, placement.tint))
         return std::nullopt;
-    const bool isInPlace = IsSame(drawn.transform, placement.transform) && IsSame(drawn.clip, placement.clip);
-    if (!isInPlace && !drawn.isMovable)
+    if (!node.isPlacedAlike && !drawn.isMovable)
         return std::nullopt;
-    return Drawn{std::span(drawsBefore).subspan(drawn.first, drawn.end - drawn.first), isInPlace, drawn.isMovable};
+    return Drawn{std::span(drawsBefore).subspan(drawn.first, drawn.end - drawn.first), node.isPlacedAlike,
+                 drawn.isMovable};
 }
 
 void NodeDraws::EndFrame()

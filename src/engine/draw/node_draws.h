@@ -55,8 +55,6 @@ private:
     struct Node {
         std::size_t first = 0;
         std::size_t end = 0;
-        Transform transform;
-        Rect clip;
         Color tint;
         bool isRepeatable = false;
         bool isMovable = false;

@@ -69,7 +69,8 @@ void DrawPlaced(Painter& painter, const KeptPlacements& kept)
     PlacedDrawing drawing(painter);
     for (std::size_t index = 0; index < kept.placements.size(); ++index) {
         const std::size_t at = kept.walkedAt[index];
-        const WalkedNode walked{.walk = kept.walks, .at = at, .before = kept.from[at]};
+        const WalkedNode walked{
+            .walk = kept.walks, .at = at, .before = kept.from[at], .isPlacedAlike = kept.isPlacedAlike[at]};
         drawing.Draw(kept.placements[index], &walked);
     }
 }

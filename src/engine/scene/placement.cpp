@@ -66,6 +66,7 @@ struct Walk {
             if (!isWithinChanged && !marks.below && MoveAsBefore(node, placement, local))
                 return;
             kept->from.push_back(isWithinChanged ? WalkedNode::kNowhere : PlacedAlike(node, placement));
+            kept->isPlacedAlike.push_back(kept->from.back() != WalkedNode::kNowhere);
             node.SetPlacedAt(placements.size());
             kept->ends.push_back(0);
             kept->locals.push_back(local);
@@ -105,6 +106,7 @@ struct Walk {
             kept->ends.push_back(start + (kept->endsBefore[index] - first));
             kept->locals.push_back(kept->localsBefore[index]);
             kept->from.push_back(index);
+            kept->isPlacedAlike.push_back(true);
         }
         return true;
     }
@@ -137,6 +139,7 @@ struct Walk {
             kept->ends.push_back(start + (kept->endsBefore[index] - first));
             kept->locals.push_back(placedBy);
             kept->from.push_back(index);
+            kept->isPlacedAlike.push_back(false);
             if (kept->endsBefore[index] > index + 1) {
                 if (placedBy.clipsChildren)
                     moved.clip = moved.clip.Intersection(moved.transform.Apply(moved.bounds));
@@ -234,6 +237,7 @@ void PlaceShownNodes(Node& root, PlacementUse use, KeptPlacements& kept)
     kept.ends.clear();
     kept.locals.clear();
     kept.from.clear();
+    kept.isPlacedAlike.clear();
     ++kept.walks;
     Walk walk{use, root.Bounds(), kept.walked, &kept};
     walk.Place(root, {.bounds = OuterBounds(root), .clip = walk.screen}, false, false);

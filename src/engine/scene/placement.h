@@ -35,6 +35,8 @@ struct WalkedNode {
     std::uint64_t walk = 0;
     std::size_t at = 0;
     std::size_t before = kNowhere;
+    /// The walk before placed it just so, not only elsewhere.
+    bool isPlacedAlike = false;
 };
 
 /// A pressed control is drawn sunk, but is still tapped where it stands.
@@ -73,6 +75,8 @@ struct KeptPlacements {
     /// it, and for those that hold something changed but are themselves unchanged and placed just so: nothing of such
     /// a node has changed since but where it lies, and a painter may draw it again as it did.
     std::vector<std::size_t> from;
+    /// In the tree's order, whether the last walk placed each node just so.
+    std::vector<bool> isPlacedAlike;
     /// Counts the walks.
     std::uint64_t walks = 0;
     /// While a subtree is placed again, the placements that the children of those of its nodes still open lie within,
