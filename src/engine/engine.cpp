@@ -142,7 +142,8 @@ float Engine::SecondsUntilNextFrame() const
     // Game time stands still in the background, so nothing of the game can fall due there.
     if (IsInBackground())
         return kNothingDue;
-    if (Scenes().IsLoading() || IsWorkOffTheMainThread())
+    // A wake that is due already needs no task's deadline, as while a list glides.
+    if (wakeTime <= time || Scenes().IsLoading() || IsWorkOffTheMainThread())
         return 0;
     return static_cast<float>(std::max(0.0, std::min(wakeTime, Tasks().NextDeadline(time)) - time));
 }
