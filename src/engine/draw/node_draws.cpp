@@ -52,7 +52,7 @@ std::optional<NodeDraws::Drawn> NodeDraws::Before(const WalkedNode& node, const 
 {
     if (walkBefore + 1 != node.walk || node.before >= nodesBefore.size())
         return std::nullopt;
-    const Node& drawn = nodesBefore[node.before];
+    const Record& drawn = nodesBefore[node.before];
     if (!drawn.isRepeatable || !IsSame(drawn.tint, placement.tint))
         return std::nullopt;
     if (!node.isPlacedAlike && !drawn.isMovable)

@@ -52,7 +52,8 @@ public:
     void Forget();
 
 private:
-    struct Node {
+    /// What a node of a frame drew, and how it may be drawn again.
+    struct Record {
         std::size_t first = 0;
         std::size_t end = 0;
         Color tint;
@@ -68,8 +69,8 @@ private:
     };
 
     /// By where their nodes lie in the walk, of this frame and the last.
-    std::vector<Node> nodes;
-    std::vector<Node> nodesBefore;
+    std::vector<Record> nodes;
+    std::vector<Record> nodesBefore;
     std::vector<Draw> draws;
     std::vector<Draw> drawsBefore;
     std::uint64_t walk = 0;
