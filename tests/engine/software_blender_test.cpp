@@ -82,6 +82,54 @@ TEST_F(SoftwareBlending, TheOpaqueRunsOfAPictureAreCopiedAsTheyWouldBeLaidOver)
             }
 }
 
+/// A card with round corners, smoothed: the outermost column of each side is a shade short of opaque in the rows
+/// just beyond the corners' arcs, as a drawn card's is, and opaque between them.
+Picture RoundCard(int width, int height, int radius)
+{
+    Picture card{width, height};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const float nearestX = std::clamp(x + 0.5f, static_cast<float>(radius), static_cast<float>(width - radius));
+            const float nearestY =
+                std::clamp(y + 0.5f, static_cast<float>(radius), static_cast<float>(height - radius));
+            const float outside = std::hypot(x + 0.5f - nearestX, y + 0.5f - nearestY) - radius + 0.5f;
+            const auto alpha = static_cast<std::uint32_t>(std::lround(std::clamp(1 - outside, 0.0f, 1.0f) * 255));
+            card.pixels.push_back(alpha << 24 | static_cast<std::uint32_t>(x) << 16 | static_cast<std::uint32_t>(y));
+        }
+    return card;
+}
+
+TEST(TextureCache, TheOpaqueBoxesOfACardLeaveOnlyTheRowsOfItsCornersOutside)
+{
+    // What lies outside the boxes is drawn again wherever the card moves, a piece for each stretch of a row: a column
+    // a pixel wide down each side would cost more than the corners.
+    constexpr int kWidth = 60;
+    constexpr int kHeight = 40;
+    constexpr int kRadius = 8;
+    SdlOwned<SDL_Surface> surface{SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_XRGB8888)};
+    SdlOwned<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(surface.get())};
+    TextureCache textures{*renderer};
+    const Picture card = RoundCard(kWidth, kHeight, kRadius);
+    const auto& boxes = textures.Add(1, card, kWhite).opaqueBoxes;
+    const auto isWithin = [](const OpaqueBox& box, int x, int y) {
+        return x >= box.x && x < box.x + box.width && y >= box.y && y < box.y + box.height;
+    };
+    int rowsLeftOutside = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        bool isLeftOutside = false;
+        for (int x = 0; x < kWidth; ++x) {
+            const bool isInABox = isWithin(boxes[0], x, y) || isWithin(boxes[1], x, y);
+            isLeftOutside = isLeftOutside || !isInABox;
+            if (isInABox) {
+                EXPECT_GE(card.pixels[y * kWidth + x], 0xFF000000) << x << ", " << y;
+            }
+        }
+        rowsLeftOutside += isLeftOutside;
+    }
+    EXPECT_EQ(rowsLeftOutside, 2 * kRadius);
+    EXPECT_GE(boxes[0].width * boxes[0].height, boxes[1].width * boxes[1].height);
+}
+
 TEST(TextureCache, ATextureUsedAgainUnlookedForOutlivesOlderOnesWhenSomeMustGo)
 {
     SdlOwned<SDL_Surface> surface{SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_XRGB8888)};

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
+#include <span>
+#include <utility>
 
 namespace pennaro {
 namespace {
@@ -81,10 +84,9 @@ std::vector<OpaqueRun> OpaqueRuns(const Picture& picture)
     return runs;
 }
 
-/// Where the runs of a row hold those of the rows around it, the rectangles that they all cover: the largest, and the
-/// one that adds most to it. Rows are tried at intervals, which finds the whole of a box with rounded corners and costs
-/// little for a tall picture.
-std::array<OpaqueBox, 2> OpaqueBoxesOf(const std::vector<OpaqueRun>& runs)
+/// Where the runs of a row hold those of the rows around it, the rectangles that they all cover. Rows are tried at
+/// intervals, which finds the whole of a box with rounded corners and costs little for a tall picture.
+std::vector<OpaqueBox> OpaqueBoxesAround(const std::vector<OpaqueRun>& runs)
 {
     constexpr int kRowsTried = 32;
     const int height = static_cast<int>(runs.size());
@@ -100,22 +102,73 @@ std::array<OpaqueBox, 2> OpaqueBoxesOf(const std::vector<OpaqueRun>& runs)
             --top;
         while (bottom < height && holds(runs[bottom], run))
             ++bottom;
-        boxes.push_back({run.first, top, run.end - run.first, bottom - top});
+        if (run.end > run.first)
+            boxes.push_back({run.first, top, run.end - run.first, bottom - top});
     }
-    const auto area = [](const OpaqueBox& box) { return box.width * box.height; };
-    std::array<OpaqueBox, 2> largest{};
-    for (const OpaqueBox& box : boxes)
-        if (area(box) > area(largest[0]))
-            largest[0] = box;
-    const auto added = [&first = largest[0], &area](const OpaqueBox& box) {
-        const int across = std::min(box.x + box.width, first.x + first.width) - std::max(box.x, first.x);
-        const int down = std::min(box.y + box.height, first.y + first.height) - std::max(box.y, first.y);
-        return area(box) - std::max(0, across) * std::max(0, down);
+    return boxes;
+}
+
+int Area(const OpaqueBox& box)
+{
+    return box.width * box.height;
+}
+
+/// The rows of a picture of this width in which the two boxes leave no pixel outside them.
+int RowsCovered(const OpaqueBox& one, const OpaqueBox& other, int width)
+{
+    const auto spansAll = [width](int left, int right) { return left <= 0 && right >= width; };
+    const auto spans = [&spansAll](const OpaqueBox& box) { return spansAll(box.x, box.x + box.width); };
+    const int sharedTop = std::max(one.y, other.y);
+    const int sharedBottom = std::min(one.y + one.height, other.y + other.height);
+    const bool touch = std::max(one.x, other.x) <= std::min(one.x + one.width, other.x + other.width);
+    const bool spanTogether =
+        touch && spansAll(std::min(one.x, other.x), std::max(one.x + one.width, other.x + other.width));
+    // The rows that each spans alone, and those that they span side by side.
+    std::array<std::pair<int, int>, 3> covered{};
+    std::size_t count = 0;
+    for (const OpaqueBox* box : {&one, &other})
+        if (spans(*box))
+            covered[count++] = {box->y, box->y + box->height};
+    if (spanTogether && sharedBottom > sharedTop)
+        covered[count++] = {sharedTop, sharedBottom};
+    const std::span spanned(covered.data(), count);
+    std::ranges::sort(spanned);
+    int rows = 0;
+    int reached = std::numeric_limits<int>::min();
+    for (const auto& [top, bottom] : spanned) {
+        rows += std::max(0, bottom - std::max(top, reached));
+        reached = std::max(reached, bottom);
+    }
+    return rows;
+}
+
+int UnionArea(const OpaqueBox& one, const OpaqueBox& other)
+{
+    const int across = std::min(one.x + one.width, other.x + other.width) - std::max(one.x, other.x);
+    const int down = std::min(one.y + one.height, other.y + other.height) - std::max(one.y, other.y);
+    return Area(one) + Area(other) - std::max(0, across) * std::max(0, down);
+}
+
+/// Two of the rectangles that all of a picture's opaque runs cover, the larger first: the pair that leaves the fewest
+/// rows with pixels outside them, and of those the one that covers the most. What they leave is drawn again where the
+/// picture moves, a piece for each row's stretch, so the rows count more than the pixels: of a box with rounded corners
+/// whose sides are opaque but near the corners, the pair is the rows between the corners and a tall box between the
+/// corners' columns, which leaves only the corners, not a column of a pixel down each side.
+std::array<OpaqueBox, 2> OpaqueBoxesOf(const std::vector<OpaqueRun>& runs, int width)
+{
+    std::vector<OpaqueBox> boxes = OpaqueBoxesAround(runs);
+    boxes.push_back({});
+    std::array<OpaqueBox, 2> best{};
+    const auto score = [width](const OpaqueBox& one, const OpaqueBox& other) {
+        return std::pair{RowsCovered(one, other, width), UnionArea(one, other)};
     };
-    for (const OpaqueBox& box : boxes)
-        if (added(box) > added(largest[1]))
-            largest[1] = box;
-    return largest;
+    for (std::size_t one = 0; one < boxes.size(); ++one)
+        for (std::size_t other = one; other < boxes.size(); ++other)
+            if (score(boxes[one], boxes[other]) > score(best[0], best[1]))
+                best = {boxes[one], boxes[other]};
+    if (Area(best[1]) > Area(best[0]))
+        std::swap(best[0], best[1]);
+    return best;
 }
 
 } // namespace
@@ -145,7 +198,8 @@ const TextureCache::Texture& TextureCache::Add(std::uint64_t key, Picture pictur
     bytes += size;
     std::vector<OpaqueRun> runs = isOpaque ? std::vector<OpaqueRun>{} : OpaqueRuns(picture);
     const std::array<OpaqueBox, 2> opaqueBoxes =
-        isOpaque ? std::array{OpaqueBox{0, 0, picture.width, picture.height}, OpaqueBox{}} : OpaqueBoxesOf(runs);
+        isOpaque ? std::array{OpaqueBox{0, 0, picture.width, picture.height}, OpaqueBox{}}
+                 : OpaqueBoxesOf(runs, picture.width);
     return textures[key] = {std::move(handle),     isOpaque,        size,       frame, key,
                             FilledRadius(picture), std::move(runs), opaqueBoxes};
 }

@@ -26,8 +26,9 @@ public:
         float filledRadius = 0;
         /// Of a texture that is not opaque, the longest run of opaque pixels in each row.
         std::vector<OpaqueRun> opaqueRuns;
-        /// Large rectangles of its pixels that are all opaque: the largest, and the one that adds most to it. Of a box
-        /// with rounded corners they are a tall one and a wide one, which leave only the corners. Either may be empty.
+        /// Two large rectangles of its pixels that are all opaque, the larger first, chosen to leave few rows with
+        /// pixels outside them. Of a box with rounded corners they are a tall one and a wide one, which leave only the
+        /// corners. Either may be empty.
         std::array<OpaqueBox, 2> opaqueBoxes;
     };
 
