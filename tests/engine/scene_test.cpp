@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 namespace pennaro {
 namespace {
 
@@ -31,6 +33,23 @@ private:
     int order = Value("executionOrder", 0);
 };
 
+/// Shows the nodes that it names when it is first shown.
+class Revealer : public Witness {
+public:
+    using Witness::Witness;
+
+protected:
+    void OnFirstShown() override
+    {
+        Witness::OnFirstShown();
+        for (const std::string& name : names)
+            node.Parent()->Find(name)->Show();
+    }
+
+private:
+    std::array<std::string, 2> names{Value<std::string>("first"), Value<std::string>("second")};
+};
+
 class Picky : public Component {
 public:
     using Component::Component;
@@ -46,6 +65,7 @@ protected:
         story.clear();
         ComponentTypes::Add<Witness>("Witness");
         ComponentTypes::Add<Picky>("Picky");
+        ComponentTypes::Add<Revealer>("Revealer");
     }
 
     Stage stage;
@@ -61,6 +81,16 @@ TEST_F(Scenes, ComponentsHearOfTheirLifeInOrder)
     stage.Frame();
     stage.engine.Leave(Absence::windowInactive);
     EXPECT_EQ(story, "a:hidden b:hidden b:shown a:shown b:pause a:pause ");
+}
+
+TEST_F(Scenes, AComponentShownByAnothersFirstShowHearsItsOwnInOrderBeforeTheFrameGoesOn)
+{
+    // The one that comes after the revealer is first shown with it; the one that comes before, after it.
+    stage.Build(R"(<Node><Revealer name="revealer" first="before" second="after"/>
+                     <Witness name="before" executionOrder="-1" active="false"/>
+                     <Witness name="after" executionOrder="1" active="false"/></Node>)");
+    EXPECT_EQ(std::exchange(story, ""),
+              "revealer:shown revealer:first before:shown after:shown after:first before:first ");
 }
 
 TEST_F(Scenes, HandlesAndConnectionsEndWithTheFrameThatDestroysTheirObject)

@@ -40,7 +40,7 @@ void Component::FollowNode()
         return;
     if (awake) {
         if (!started)
-            TheEngine().Life().ExpectFirstShow();
+            TheEngine().Life().ExpectFirstShow(*this);
         TheEngine().Life().Wake(*this);
         OnShown();
     } else {

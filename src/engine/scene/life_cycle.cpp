@@ -16,6 +16,11 @@ void CollectComponents(const Node& node, std::unordered_set<const Component*>& c
 
 } // namespace
 
+std::pair<int, std::uint64_t> LifeCycle::RankOf(const Component* component)
+{
+    return {component->ExecutionOrder(), component->madeAs};
+}
+
 void LifeCycle::Add(Component& component)
 {
     component.madeAs = ++made;
@@ -33,13 +38,10 @@ void LifeCycle::AdmitAdded()
 
 void LifeCycle::AdmitWoken()
 {
-    const auto rank = [](const Component* component) {
-        return std::pair{component->ExecutionOrder(), component->madeAs};
-    };
     for (Component* component : std::exchange(woken, {}))
         for (const auto& [list, isIdle] :
              {std::pair{&framed, component->isIdleInFrames}, std::pair{&stepped, component->isIdleInFixedSteps}}) {
-            const auto place = std::ranges::lower_bound(*list, rank(component), {}, rank);
+            const auto place = std::ranges::lower_bound(*list, RankOf(component), {}, RankOf);
             if (!isIdle && (place == list->end() || *place != component))
                 list->insert(place, component);
         }
@@ -47,12 +49,33 @@ void LifeCycle::AdmitWoken()
 
 void LifeCycle::RunFirstShows()
 {
-    while (std::exchange(firstShowsDue, false)) {
+    // Each pass goes through the components in order, as one shown by another's first show is taken in the same pass
+    // where it comes later, and in the next where it comes before or has only just been made.
+    while (!firstShowsDue.empty()) {
         AdmitAdded();
-        for (Component* component : components)
-            if (component->awake && !std::exchange(component->started, true))
-                component->OnFirstShown();
+        for (const Component* reached = nullptr; Component* next = NextFirstShow(reached); reached = next) {
+            next->started = true;
+            next->OnFirstShown();
+        }
     }
+}
+
+Component* LifeCycle::NextFirstShow(const Component* reached)
+{
+    // One hidden again before its first show is due again when it is shown.
+    std::erase_if(firstShowsDue, [](const Component* component) { return !component->awake || component->started; });
+    const auto isTaken = [&](const Component* component) {
+        return std::ranges::find(added, component) == added.end() && (!reached || RankOf(component) > RankOf(reached));
+    };
+    auto next = firstShowsDue.end();
+    for (auto due = firstShowsDue.begin(); due != firstShowsDue.end(); ++due)
+        if (isTaken(*due) && (next == firstShowsDue.end() || RankOf(*due) < RankOf(*next)))
+            next = due;
+    if (next == firstShowsDue.end())
+        return nullptr;
+    Component* taken = *next;
+    firstShowsDue.erase(next);
+    return taken;
 }
 
 void LifeCycle::RunFixedStep()
@@ -102,7 +125,7 @@ void LifeCycle::FreeDiscarded()
         std::unordered_set<const Component*> gone;
         for (const auto& node : nodes)
             CollectComponents(*node, gone);
-        for (auto* list : {&components, &framed, &stepped, &added, &woken})
+        for (auto* list : {&components, &framed, &stepped, &added, &woken, &firstShowsDue})
             std::erase_if(*list, [&gone](const Component* component) { return gone.contains(component); });
     }
 }

@@ -2,6 +2,9 @@
 
 #include "engine/scene/component.h"
 
+#include <cstdint>
+#include <utility>
+
 namespace pennaro {
 
 /// Calls the shown components, in execution order and then in the order of their creation, and frees destroyed nodes.
@@ -10,8 +13,9 @@ public:
     void Add(Component& component);
     /// Of a component that has just been shown, which may have something to do in frames again.
     void Wake(Component& component) { woken.push_back(&component); }
-    void ExpectFirstShow() { firstShowsDue = true; }
-    bool HasFirstShowsDue() const { return firstShowsDue; }
+    /// Of a component that has just been shown, and has not been shown before.
+    void ExpectFirstShow(Component& component) { firstShowsDue.push_back(&component); }
+    bool HasFirstShowsDue() const { return !firstShowsDue.empty(); }
 
     void RunFirstShows();
     void RunFixedStep();
@@ -35,8 +39,13 @@ public:
     }
 
 private:
+    /// The order in which components are called: by execution order, then by when they were made.
+    static std::pair<int, std::uint64_t> RankOf(const Component* component);
     void AdmitAdded();
     void AdmitWoken();
+    /// The first of the components due to be shown for the first time that comes after `reached`, taken out of those
+    /// due; none comes before all.
+    Component* NextFirstShow(const Component* reached);
 
     // Components made or shown during a pass wait in `added` and `woken`, so that the list being walked never changes.
     std::vector<Component*> components;
@@ -47,7 +56,8 @@ private:
     std::vector<Component*> woken;
     std::uint64_t made = 0;
     std::vector<std::unique_ptr<Node>> discarded;
-    bool firstShowsDue = false;
+    /// Only these can be due, so that a frame that shows a few new rows does not look through every component.
+    std::vector<Component*> firstShowsDue;
 };
 
 } // namespace pennaro
