@@ -1,6 +1,7 @@
 #include "engine/scene/life_cycle.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_set>
 
 namespace pennaro {
@@ -49,33 +50,37 @@ void LifeCycle::AdmitWoken()
 
 void LifeCycle::RunFirstShows()
 {
-    // Each pass goes through the components in order, as one shown by another's first show is taken in the same pass
-    // where it comes later, and in the next where it comes before or has only just been made.
+    // Each pass goes through the components due in order, as one shown by another's first show joins the pass where it
+    // comes later, and waits for the next where it comes before or has only just been made.
     while (!firstShowsDue.empty()) {
         AdmitAdded();
-        for (const Component* reached = nullptr; Component* next = NextFirstShow(reached); reached = next) {
-            next->started = true;
-            next->OnFirstShown();
+        std::vector<Component*> pass = std::exchange(firstShowsDue, {});
+        std::ranges::sort(pass, {}, RankOf);
+        for (std::size_t index = 0; index < pass.size(); ++index) {
+            // One hidden again before its first show is due again when it is shown.
+            if (!pass[index]->awake || std::exchange(pass[index]->started, true))
+                continue;
+            pass[index]->OnFirstShown();
+            JoinPass(pass, index);
         }
     }
 }
 
-Component* LifeCycle::NextFirstShow(const Component* reached)
+void LifeCycle::JoinPass(std::vector<Component*>& pass, std::size_t reached)
 {
-    // One hidden again before its first show is due again when it is shown.
-    std::erase_if(firstShowsDue, [](const Component* component) { return !component->awake || component->started; });
-    const auto isTaken = [&](const Component* component) {
-        return std::ranges::find(added, component) == added.end() && (!reached || RankOf(component) > RankOf(reached));
+    const auto joins = [this, reached = RankOf(pass[reached])](const Component* component) {
+        return RankOf(component) > reached && std::ranges::find(added, component) == added.end();
     };
-    auto next = firstShowsDue.end();
-    for (auto due = firstShowsDue.begin(); due != firstShowsDue.end(); ++due)
-        if (isTaken(*due) && (next == firstShowsDue.end() || RankOf(*due) < RankOf(*next)))
-            next = due;
-    if (next == firstShowsDue.end())
-        return nullptr;
-    Component* taken = *next;
-    firstShowsDue.erase(next);
-    return taken;
+    const auto joining = std::ranges::stable_partition(firstShowsDue, std::not_fn(joins)).begin();
+    if (joining == firstShowsDue.end())
+        return;
+    const auto rest = static_cast<std::ptrdiff_t>(pass.size());
+    pass.insert(pass.end(), joining, firstShowsDue.end());
+    firstShowsDue.erase(joining, firstShowsDue.end());
+    const auto byRank = [](const Component* one, const Component* other) { return RankOf(one) < RankOf(other); };
+    std::sort(pass.begin() + rest, pass.end(), byRank);
+    std::inplace_merge(pass.begin() + static_cast<std::ptrdiff_t>(reached) + 1, pass.begin() + rest, pass.end(),
+                       byRank);
 }
 
 void LifeCycle::RunFixedStep()

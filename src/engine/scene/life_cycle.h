@@ -43,9 +43,8 @@ private:
     static std::pair<int, std::uint64_t> RankOf(const Component* component);
     void AdmitAdded();
     void AdmitWoken();
-    /// The first of the components due to be shown for the first time that comes after `reached`, taken out of those
-    /// due; none comes before all.
-    Component* NextFirstShow(const Component* reached);
+    /// Moves those made due since into the rest of the pass, in order, where they come after the one it has reached.
+    void JoinPass(std::vector<Component*>& pass, std::size_t reached);
 
     // Components made or shown during a pass wait in `added` and `woken`, so that the list being walked never changes.
     std::vector<Component*> components;
