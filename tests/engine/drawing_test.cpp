@@ -11,6 +11,7 @@
 #include "engine/widgets/fill.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
+#include "support/round_card.h"
 #include "support/stage.h"
 #include "support/until_sharp.h"
 
@@ -245,16 +246,11 @@ TEST_F(Drawing, AScrolledListDrawnByItsChangesShowsWhatAWholeRepaintWould)
     }
 }
 
-/// The card behind a row of a list: opaque but for its clear corners, and no two of its pixels alike.
+/// The card behind a row of a list, no two of its pixels alike.
 Picture Card(int width, int height)
 {
-    Picture card{width, height};
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const bool isCorner = (x < 3 || x >= width - 3) && (y < 3 || y >= height - 3);
-            card.pixels.push_back(isCorner ? 0 : 0xFF000000 | (x * 4) << 16 | (y * 7) << 8 | 0x40);
-        }
-    return card;
+    return RoundCard(width, height, 6,
+                     [](int x, int y) { return static_cast<std::uint32_t>((x * 4) << 16 | (y * 7) << 8 | 0x40); });
 }
 
 TEST_F(Drawing, RowsMovedAsPixelsShowWhatAWholeRepaintWould)

@@ -1,6 +1,7 @@
 #include "engine/draw/quad.h"
 #include "engine/draw/software_blender.h"
 #include "engine/draw/texture_cache.h"
+#include "support/round_card.h"
 
 #include <SDL_render.h>
 #include <gtest/gtest.h>
@@ -82,23 +83,6 @@ TEST_F(SoftwareBlending, TheOpaqueRunsOfAPictureAreCopiedAsTheyWouldBeLaidOver)
             }
 }
 
-/// A card with round corners, smoothed: the outermost column of each side is a shade short of opaque in the rows
-/// just beyond the corners' arcs, as a drawn card's is, and opaque between them.
-Picture RoundCard(int width, int height, int radius)
-{
-    Picture card{width, height};
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const float nearestX = std::clamp(x + 0.5f, static_cast<float>(radius), static_cast<float>(width - radius));
-            const float nearestY =
-                std::clamp(y + 0.5f, static_cast<float>(radius), static_cast<float>(height - radius));
-            const float outside = std::hypot(x + 0.5f - nearestX, y + 0.5f - nearestY) - radius + 0.5f;
-            const auto alpha = static_cast<std::uint32_t>(std::lround(std::clamp(1 - outside, 0.0f, 1.0f) * 255));
-            card.pixels.push_back(alpha << 24 | static_cast<std::uint32_t>(x) << 16 | static_cast<std::uint32_t>(y));
-        }
-    return card;
-}
-
 TEST(TextureCache, TheOpaqueBoxesOfACardLeaveOnlyTheRowsOfItsCornersOutside)
 {
     // What lies outside the boxes is drawn again wherever the card moves, a piece for each stretch of a row: a column
@@ -109,7 +93,9 @@ TEST(TextureCache, TheOpaqueBoxesOfACardLeaveOnlyTheRowsOfItsCornersOutside)
     SdlOwned<SDL_Surface> surface{SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_XRGB8888)};
     SdlOwned<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(surface.get())};
     TextureCache textures{*renderer};
-    const Picture card = RoundCard(kWidth, kHeight, kRadius);
+    const Picture card = RoundCard(kWidth, kHeight, kRadius, [](int x, int y) {
+        return static_cast<std::uint32_t>(x) << 16 | static_cast<std::uint32_t>(y);
+    });
     const auto& boxes = textures.Add(1, card, kWhite).opaqueBoxes;
     const auto isWithin = [](const OpaqueBox& box, int x, int y) {
         return x >= box.x && x < box.x + box.width && y >= box.y && y < box.y + box.height;
