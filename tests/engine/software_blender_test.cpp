@@ -67,7 +67,7 @@ TEST_F(SoftwareBlending, ATurnedDiscShowsAllOfItsRimThoughItsClearCornersAreNotS
             }
 }
 
-TEST_F(SoftwareBlending, TheOpaqueRunsOfAPictureAreCopiedAsTheyWouldBeLaidOver)
+TEST_F(SoftwareBlending, APictureCopiedByTheRunsOfItsRowsIsWhatLayingItOverGives)
 {
     ASSERT_TRUE(blender);
     const SDL_Rect clips[] = {whole, {30, 0, 9, 80}, {0, 20, 21, 30}, {50, 10, 30, 60}};
@@ -76,10 +76,10 @@ TEST_F(SoftwareBlending, TheOpaqueRunsOfAPictureAreCopiedAsTheyWouldBeLaidOver)
         for (const SDL_Color modulation : modulations)
             for (const SDL_Point at : {SDL_Point{5, 7}, SDL_Point{40, -10}}) {
                 const SDL_Rect area{at.x, at.y, kSide, kSide};
-                const auto copied = [&](std::span<const OpaqueRun> runs) {
+                const auto copied = [&](std::span<const RowRuns> runs) {
                     return Drawn([&] { blender->Copy(*disc.handle, runs, area, modulation, clip); });
                 };
-                EXPECT_EQ(copied(disc.opaqueRuns), copied({})) << clip.x << ' ' << clip.w << " at " << at.x;
+                EXPECT_EQ(copied(disc.rowRuns), copied({})) << clip.x << ' ' << clip.w << " at " << at.x;
             }
 }
 

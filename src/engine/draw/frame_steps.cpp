@@ -238,7 +238,7 @@ void FrameSteps::Copy(const Texture& texture, const Quad& quad, Color modulation
     } else if (blender && replaces) {
         blender->Replace(handle, target, clip);
     } else if (blender) {
-        blender->Copy(handle, texture.opaqueRuns, target, factors, clip);
+        blender->Copy(handle, texture.rowRuns, target, factors, clip);
     } else {
         SDL_RenderSetClipRect(&renderer, &clip);
         SDL_SetTextureBlendMode(&handle, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -171,13 +171,13 @@ void SoftwareBlender::Replace(SDL_Texture& texture, const SDL_Rect& area, const 
         std::memcpy(At(box.x, y), source.Row(y - area.y) + (box.x - area.x), box.w * sizeof(std::uint32_t));
 }
 
-void SoftwareBlender::Copy(SDL_Texture& texture, std::span<const OpaqueRun> opaqueRuns, const SDL_Rect& area,
+void SoftwareBlender::Copy(SDL_Texture& texture, std::span<const RowRuns> rows, const SDL_Rect& area,
                            SDL_Color modulation, const SDL_Rect& clip) const
 {
     const SDL_Rect box = Claim(area, clip);
     const TexturePixels source(texture);
     const PixelGroup factors = GroupOf(modulation);
-    const bool keepsOpaque = !opaqueRuns.empty() && factors[0] == 0xFFFFFFFF;
+    const bool keepsOpaque = !rows.empty() && factors[0] == 0xFFFFFFFF;
     // In the texture's columns and rows.
     const int from = box.x - area.x;
     const int to = from + box.w;
@@ -190,15 +190,17 @@ void SoftwareBlender::Copy(SDL_Texture& texture, std::span<const OpaqueRun> opaq
     }
     for (int row = top; row < top + box.h; ++row, onScreen += Stride()) {
         const std::uint32_t* pixels = source.Row(row);
-        const OpaqueRun run = keepsOpaque ? opaqueRuns[row] : OpaqueRun{};
-        const int first = std::clamp(run.first, from, to);
-        const int end = std::clamp(run.end, first, to);
-        if (first > from)
-            BlendRow(onScreen, first - from, pixels + from, factors);
+        const RowRuns runs = rows.empty() ? RowRuns{.seenEnd = area.w} : rows[row];
+        const int left = std::clamp(runs.seenFirst, from, to);
+        const int right = std::clamp(runs.seenEnd, left, to);
+        const int first = keepsOpaque ? std::clamp(runs.first, left, right) : right;
+        const int end = keepsOpaque ? std::clamp(runs.end, first, right) : right;
+        if (first > left)
+            BlendRow(onScreen + (left - from), first - left, pixels + left, factors);
         if (end > first)
             std::memcpy(onScreen + (first - from), pixels + first, (end - first) * sizeof *pixels);
-        if (to > end)
-            BlendRow(onScreen + (end - from), to - end, pixels + end, factors);
+        if (right > end)
+            BlendRow(onScreen + (end - from), right - end, pixels + end, factors);
     }
 }
 

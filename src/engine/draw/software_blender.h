@@ -16,10 +16,13 @@ namespace pennaro {
 
 struct Quad;
 
-/// The pixels of a texture's row from `first` to before `end`, all of them opaque.
-struct OpaqueRun {
+/// Of a row of a texture: the longest run of pixels that are all opaque, from `first` to before `end`, and the run that
+/// holds every pixel that is not clear, from `seenFirst` to before `seenEnd`.
+struct RowRuns {
     int first = 0;
     int end = 0;
+    int seenFirst = 0;
+    int seenEnd = 0;
 };
 
 /// A rectangle of a texture's pixels, all of them opaque.
@@ -44,9 +47,10 @@ public:
     /// One to one: the area has the texture's size. An opaque texture's rows are copied as they are, since the pixels
     /// of both have the same layout and the window ignores the alpha byte.
     void Replace(SDL_Texture& texture, const SDL_Rect& area, const SDL_Rect& clip) const;
-    /// One to one: the area has the texture's size. Unless the modulation changes them, the pixels of each row's opaque
-    /// run are copied as they are, which is what laying them over would come to.
-    void Copy(SDL_Texture& texture, std::span<const OpaqueRun> opaqueRuns, const SDL_Rect& area, SDL_Color modulation,
+    /// One to one: the area has the texture's size. Laying clear pixels over leaves what lies below, so those outside
+    /// each row's seen run are passed over; and unless the modulation changes them, the pixels of its opaque run are
+    /// copied as they are, which is what laying them over would come to. Without runs, every pixel is laid over.
+    void Copy(SDL_Texture& texture, std::span<const RowRuns> rows, const SDL_Rect& area, SDL_Color modulation,
               const SDL_Rect& clip) const;
     /// Beyond `filledRadius` from its centre, in its own pixels, the texture is clear, and is not sampled.
     void Warp(SDL_Texture& texture, float filledRadius, const Quad& quad, SDL_Color modulation,

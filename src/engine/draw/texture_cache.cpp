@@ -10,6 +10,7 @@
 #include <iterator>
 #include <limits>
 #include <span>
+#include <tuple>
 #include <utility>
 
 namespace pennaro {
@@ -44,21 +45,33 @@ void BleedIntoClearPixels(Picture& picture)
     }
 }
 
+/// The columns of a row from its first pixel that is not clear to after its last; both 0 for a clear row.
+std::pair<int, int> SeenColumns(std::span<const std::uint32_t> row)
+{
+    const auto isSeen = [](std::uint32_t pixel) { return (pixel & kAlphaBits) != 0; };
+    const auto first = std::ranges::find_if(row, isSeen);
+    if (first == row.end())
+        return {0, 0};
+    const auto last = std::find_if(row.rbegin(), std::make_reverse_iterator(first), isSeen);
+    return {static_cast<int>(first - row.begin()), static_cast<int>(last.base() - row.begin())};
+}
+
+std::span<const std::uint32_t> RowOf(const Picture& picture, int row)
+{
+    return std::span(picture.pixels).subspan(static_cast<std::size_t>(row) * picture.width, picture.width);
+}
+
 /// Counted between the centres of pixels. In each row the farthest pixel is at one end of what is not clear there.
 float FilledRadius(const Picture& picture)
 {
     const float centreX = static_cast<float>(picture.width - 1) / 2;
     const float centreY = static_cast<float>(picture.height - 1) / 2;
-    const auto isSeen = [](std::uint32_t pixel) { return (pixel & kAlphaBits) != 0; };
     float farthest = 0;
     for (int row = 0; row < picture.height; ++row) {
-        const auto begin = picture.pixels.begin() + static_cast<std::ptrdiff_t>(row) * picture.width;
-        const auto end = begin + picture.width;
-        const auto first = std::find_if(begin, end, isSeen);
+        const auto [first, end] = SeenColumns(RowOf(picture, row));
         if (first == end)
             continue;
-        const auto last = std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first), isSeen);
-        for (const auto column : {first - begin, last.base() - 1 - begin}) {
+        for (const int column : {first, end - 1}) {
             const Vec2 offset{static_cast<float>(column) - centreX, static_cast<float>(row) - centreY};
             farthest = std::max(farthest, offset.Length());
         }
@@ -66,36 +79,39 @@ float FilledRadius(const Picture& picture)
     return farthest;
 }
 
-std::vector<OpaqueRun> OpaqueRuns(const Picture& picture)
+std::vector<RowRuns> RowRunsOf(const Picture& picture)
 {
     const auto isOpaque = [](std::uint32_t pixel) { return pixel >= kAlphaBits; };
-    std::vector<OpaqueRun> runs(picture.height);
+    std::vector<RowRuns> runs(picture.height);
     for (int row = 0; row < picture.height; ++row) {
-        const auto begin = picture.pixels.begin() + static_cast<std::ptrdiff_t>(row) * picture.width;
-        const auto end = begin + picture.width;
-        for (auto first = std::find_if(begin, end, isOpaque); first != end;
-             first = std::find_if(first, end, isOpaque)) {
-            const auto last = std::find_if_not(first, end, isOpaque);
-            if (last - first > runs[row].end - runs[row].first)
-                runs[row] = {static_cast<int>(first - begin), static_cast<int>(last - begin)};
+        const std::span<const std::uint32_t> pixels = RowOf(picture, row);
+        RowRuns& each = runs[row];
+        std::tie(each.seenFirst, each.seenEnd) = SeenColumns(pixels);
+        for (auto first = std::ranges::find_if(pixels, isOpaque); first != pixels.end();
+             first = std::find_if(first, pixels.end(), isOpaque)) {
+            const auto last = std::find_if_not(first, pixels.end(), isOpaque);
+            if (last - first > each.end - each.first) {
+                each.first = static_cast<int>(first - pixels.begin());
+                each.end = static_cast<int>(last - pixels.begin());
+            }
             first = last;
         }
     }
     return runs;
 }
 
-/// Where the runs of a row hold those of the rows around it, the rectangles that they all cover. Rows are tried at
-/// intervals, which finds the whole of a box with rounded corners and costs little for a tall picture.
-std::vector<OpaqueBox> OpaqueBoxesAround(const std::vector<OpaqueRun>& runs)
+/// Where the opaque run of a row holds those of the rows around it, the rectangles that they all cover. Rows are tried
+/// at intervals, which finds the whole of a box with rounded corners and costs little for a tall picture.
+std::vector<OpaqueBox> OpaqueBoxesAround(const std::vector<RowRuns>& runs)
 {
     constexpr int kRowsTried = 32;
     const int height = static_cast<int>(runs.size());
-    const auto holds = [](const OpaqueRun& outer, const OpaqueRun& inner) {
+    const auto holds = [](const RowRuns& outer, const RowRuns& inner) {
         return outer.first <= inner.first && outer.end >= inner.end;
     };
     std::vector<OpaqueBox> boxes;
     for (int row = 0; row < height; row += std::max(1, height / kRowsTried)) {
-        const OpaqueRun run = runs[row];
+        const RowRuns run = runs[row];
         int top = row;
         int bottom = row + 1;
         while (top > 0 && holds(runs[top - 1], run))
@@ -154,7 +170,7 @@ int UnionArea(const OpaqueBox& one, const OpaqueBox& other)
 /// picture moves, a piece for each row's stretch, so the rows count more than the pixels: of a box with rounded corners
 /// whose sides are opaque but near the corners, the pair is the rows between the corners and a tall box between the
 /// corners' columns, which leaves only the corners, not a column of a pixel down each side.
-std::array<OpaqueBox, 2> OpaqueBoxesOf(const std::vector<OpaqueRun>& runs, int width)
+std::array<OpaqueBox, 2> OpaqueBoxesOf(const std::vector<RowRuns>& runs, int width)
 {
     std::vector<OpaqueBox> boxes = OpaqueBoxesAround(runs);
     boxes.push_back({});
@@ -196,7 +212,7 @@ const TextureCache::Texture& TextureCache::Add(std::uint64_t key, Picture pictur
 
     const std::size_t size = picture.pixels.size() * 4;
     bytes += size;
-    std::vector<OpaqueRun> runs = isOpaque ? std::vector<OpaqueRun>{} : OpaqueRuns(picture);
+    std::vector<RowRuns> runs = isOpaque ? std::vector<RowRuns>{} : RowRunsOf(picture);
     const std::array<OpaqueBox, 2> opaqueBoxes =
         isOpaque ? std::array{OpaqueBox{0, 0, picture.width, picture.height}, OpaqueBox{}}
                  : OpaqueBoxesOf(runs, picture.width);

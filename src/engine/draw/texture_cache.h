@@ -24,8 +24,8 @@ public:
         std::uint64_t key = 0;
         /// How far from its centre, in its pixels, lies the farthest one that is not clear.
         float filledRadius = 0;
-        /// Of a texture that is not opaque, the longest run of opaque pixels in each row.
-        std::vector<OpaqueRun> opaqueRuns;
+        /// Of a texture that is not opaque, where each row is opaque and where it is clear.
+        std::vector<RowRuns> rowRuns;
         /// Two large rectangles of its pixels that are all opaque, the larger first, chosen to leave few rows with
         /// pixels outside them. Of a box with rounded corners they are a tall one and a wide one, which leave only the
         /// corners. Either may be empty.
