@@ -39,7 +39,9 @@ protected:
             SDL_FillRect(surface.get(), &stripe, 0xFF102030 + static_cast<std::uint32_t>(y) * 0x030201);
         }
         draw();
-        return blender->Pixels(whole);
+        std::vector<std::uint32_t> pixels;
+        blender->Pixels(whole, pixels);
+        return pixels;
     }
 
     SdlOwned<SDL_Surface> surface{SDL_CreateRGBSurfaceWithFormat(0, 80, 80, 32, SDL_PIXELFORMAT_XRGB8888)};

@@ -112,7 +112,10 @@ void FrameSteps::DrawArea(SDL_Rect& area, std::size_t stillSteps)
         return;
     }
     Replay(0, stillSteps, area);
-    kept = {area, stillSteps, LooksOf(stillSteps), blender->Pixels(area)};
+    kept.area = area;
+    kept.steps = stillSteps;
+    kept.looks = LooksOf(stillSteps);
+    blender->Pixels(area, kept.pixels);
     Replay(stillSteps, now.size(), area);
 }
 

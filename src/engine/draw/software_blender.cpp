@@ -254,13 +254,12 @@ void SoftwareBlender::Move(std::span<const SDL_Rect> areas, SDL_Point by) const
     }
 }
 
-std::vector<std::uint32_t> SoftwareBlender::Pixels(const SDL_Rect& area) const
+void SoftwareBlender::Pixels(const SDL_Rect& area, std::vector<std::uint32_t>& pixels) const
 {
     const SDL_Rect box = Claim(area);
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(box.w) * box.h);
+    pixels.resize(static_cast<std::size_t>(box.w) * box.h);
     for (int y = 0; y < box.h; ++y)
         std::memcpy(&pixels[static_cast<std::size_t>(y) * box.w], At(box.x, box.y + y), box.w * sizeof(std::uint32_t));
-    return pixels;
 }
 
 void SoftwareBlender::PutBack(const std::vector<std::uint32_t>& pixels, const SDL_Rect& of, const SDL_Rect& area) const

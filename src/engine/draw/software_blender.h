@@ -60,8 +60,9 @@ public:
     /// is written over. The areas do not overlap, and they and where they come from lie on the screen.
     void Move(std::span<const SDL_Rect> areas, SDL_Point by) const;
 
-    /// The pixels of an area, row by row.
-    std::vector<std::uint32_t> Pixels(const SDL_Rect& area) const;
+    /// The pixels of an area, row by row, into a list that keeps its memory from one call to the next: a list of the
+    /// whole screen's would otherwise be allocated and cleared before each copy.
+    void Pixels(const SDL_Rect& area, std::vector<std::uint32_t>& pixels) const;
     /// Puts back what `Pixels` gave of a larger area.
     void PutBack(const std::vector<std::uint32_t>& pixels, const SDL_Rect& of, const SDL_Rect& area) const;
 
