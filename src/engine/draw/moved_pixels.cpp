@@ -145,6 +145,19 @@ void FindCutsOf(std::span<const PlacedStep> before, std::span<const PlacedStep> 
         cut(end, Moved(Bounds(before[after]), run.by));
 }
 
+/// Drops the cuts that meet none of the run's steps that may be moved: most lie elsewhere on the screen, over what did
+/// not move, and each of those steps would look through them all.
+void KeepCutsOver(std::span<const PlacedStep> now, const Run& run, std::vector<Cut>& cuts)
+{
+    SDL_Rect reach{};
+    for (std::size_t index = run.first; index < run.first + run.length; ++index)
+        if (IsWorthFinding(now[index])) {
+            const SDL_Rect shown = Bounds(now[index]);
+            SDL_UnionRect(&reach, &shown, &reach);
+        }
+    std::erase_if(cuts, [&reach](const Cut& cut) { return !Overlaps(cut.rect, reach); });
+}
+
 void DropSmall(std::vector<SDL_Rect>& pieces)
 {
     std::erase_if(pieces, [](const SDL_Rect& piece) { return PixelCount(piece) < kLeastMovedPixels; });
@@ -220,6 +233,7 @@ MovedPixels FindMovedPixels(std::span<const PlacedStep> before, std::span<const 
             continue;
         std::vector<Cut>& cuts = scratch.cuts;
         FindCutsOf(before, now, run, cuts);
+        KeepCutsOver(now, run, cuts);
         const SDL_Rect onScreen = Intersection(screen, Moved(screen, run.by));
         for (std::size_t index = run.first; index < run.first + run.length; ++index) {
             if (!IsWorthFinding(now[index]) || !MovedAlong(before[run.from + index - run.first], now[index], run.by))
