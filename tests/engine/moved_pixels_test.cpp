@@ -83,5 +83,22 @@ TEST(MovedPixels, AStepThatStayedIsNotTakenForALikeThatMoved)
     EXPECT_TRUE(FindMovedPixels(before, aslant, kScreen).areas.empty());
 }
 
+TEST(MovedPixels, ARowThatWrapsRoundIsNotTakenForTheRowsThatScrolled)
+{
+    // A list's rows are cards with a label. Scrolled down by six pixels, the bottom row leaves the screen and comes
+    // back above the top one to show the next level: its steps still come first, and are as many and alike.
+    const auto frame = [](int wrapped, int top) {
+        return std::vector<PlacedStep>{Opaque(1, kScreen),
+                                       Opaque(2, {0, wrapped, 60, 40}),
+                                       Opaque(2, {0, top, 60, 40}),
+                                       Clear(3, {10, top + 10, 20, 10}),
+                                       Opaque(2, {0, top + 44, 60, 40}),
+                                       Clear(3, {10, top + 54, 20, 10})};
+    };
+    const MovedPixels moved = FindMovedPixels(frame(88, 0), frame(-38, 6), kScreen);
+    EXPECT_EQ(AreasOf(moved), (Boxes{{0, 6, 60, 40}, {0, 50, 60, 40}}));
+    EXPECT_EQ((std::array{moved.by.x, moved.by.y}), (std::array{0, 6}));
+}
+
 } // namespace
 } // namespace pennaro

@@ -50,22 +50,35 @@ bool MovedAlong(const PlacedStep& before, const PlacedStep& now, SDL_Point by)
     return now.form != 0 && now.form == before.form && IsSame(now.place, Moved(before.place, by));
 }
 
-std::size_t LengthOfRun(std::span<const PlacedStep> before, std::size_t from, std::span<const PlacedStep> now,
-                        std::size_t first)
+/// How many steps a run from these two holds, and how many of them moved along with the first.
+struct RunLength {
+    std::size_t steps = 0;
+    std::size_t movedAlong = 0;
+};
+
+RunLength LengthOfRun(std::span<const PlacedStep> before, std::size_t from, std::span<const PlacedStep> now,
+                      std::size_t first, SDL_Point by)
 {
-    std::size_t length = 0;
-    while (first + length < now.size() && from + length < before.size() &&
-           now[first + length].form == before[from + length].form)
-        ++length;
+    RunLength length;
+    for (; first + length.steps < now.size() && from + length.steps < before.size(); ++length.steps) {
+        const PlacedStep& was = before[from + length.steps];
+        const PlacedStep& is = now[first + length.steps];
+        if (is.form != was.form)
+            break;
+        length.movedAlong += MovedAlong(was, is, by) ? 1 : 0;
+    }
     return length;
 }
 
-/// The longest run from this step, of those whose first step moved along a row or a column; the shortest move of
-/// those as long. None for a step that did not move.
+/// Of the runs from this step whose first step moved along a row or a column, the one in which the most steps moved
+/// along with it; the shortest move of those. A row of a list that wraps round from its end to its start has the
+/// forms of the row that came first in the last frame, and so do those after it: counted by their forms alone, the
+/// run from there would be the longest, though its steps all moved otherwise. None for a step that did not move.
 Run BestRunAt(std::span<const PlacedStep> before, std::span<const PlacedStep> now, std::size_t first,
               std::span<const std::pair<std::uint64_t, std::size_t>> byForm)
 {
     Run best;
+    std::size_t bestMovedAlong = 0;
     const auto distance = [](SDL_Point by) { return std::abs(by.x) + std::abs(by.y); };
     auto [candidate, end] =
         std::ranges::equal_range(byForm, now[first].form, {}, &std::pair<std::uint64_t, std::size_t>::first);
@@ -77,9 +90,12 @@ Run BestRunAt(std::span<const PlacedStep> before, std::span<const PlacedStep> no
             return {};
         if ((by.x == 0) == (by.y == 0) || !MovedAlong(was, now[first], by))
             continue;
-        const std::size_t length = LengthOfRun(before, candidate->second, now, first);
-        if (length > best.length || (length == best.length && distance(by) < distance(best.by)))
-            best = {first, candidate->second, length, by};
+        const RunLength length = LengthOfRun(before, candidate->second, now, first, by);
+        if (length.movedAlong > bestMovedAlong ||
+            (length.movedAlong == bestMovedAlong && distance(by) < distance(best.by))) {
+            best = {first, candidate->second, length.steps, by};
+            bestMovedAlong = length.movedAlong;
+        }
     }
     return best;
 }
