@@ -85,7 +85,9 @@ TEST_F(DrawnFrames, EverySharpFrameOfAFlickedListIsWhatAWholeRepaintShows)
             player.Frame();
         }
         TheEngine().Input().Post(PointerUp{inWindow(480 + direction * 240)});
-        for (int frame = 0; frame < 40; ++frame) {
+        // A second of glide and rest: on a busy machine the pictures that a flick brings in take most of it to arrive,
+        // and the frames until then are not compared.
+        for (int frame = 0; frame < 60; ++frame) {
             player.Frame();
             if (window->UsedPainter().CanSharpen())
                 continue;
