@@ -1,5 +1,4 @@
 #include "engine/draw/quad.h"
-#include "engine/draw/rect_pieces.h"
 #include "engine/draw/software_blender.h"
 #include "engine/draw/texture_cache.h"
 #include "support/round_card.h"
@@ -84,38 +83,6 @@ TEST_F(SoftwareBlending, APictureCopiedByTheRunsOfItsRowsIsWhatLayingItOverGives
                 };
                 EXPECT_EQ(copied(disc.rowRuns), copied({})) << clip.x << ' ' << clip.w << " at " << at.x;
             }
-}
-
-TEST_F(SoftwareBlending, PuttingBackOnlyWhatAPictureLeavesShowingGivesWhatPuttingBackAllDoes)
-{
-    ASSERT_TRUE(blender);
-    // Kept otherwise than the stripes on the screen, so that whatever is left out shows.
-    const std::vector<std::uint32_t> kept = Drawn([&] { SDL_FillRect(surface.get(), nullptr, 0xFFC0A040); });
-    Picture square{kSide, kSide, std::vector<std::uint32_t>(kSide * kSide, 0xFF3060C0)};
-    const TextureCache::Texture& opaque = textures.Add(2, std::move(square), kWhite);
-    const SDL_Rect pieces[] = {whole, {30, 0, 9, 80}, {0, 20, 21, 30}, {6, 8, 1, 40}};
-    for (const TextureCache::Texture* texture : {&disc, &opaque})
-        for (const SDL_Rect& piece : pieces)
-            for (const SDL_Rect& clip : {whole, SDL_Rect{20, 10, 40, 60}})
-                for (const SDL_Point at : {SDL_Point{5, 7}, SDL_Point{40, -10}}) {
-                    const SDL_Rect area{at.x, at.y, kSide, kSide};
-                    const SDL_Rect drawn = Intersection(clip, piece);
-                    const auto laidOver = [&] {
-                        if (texture->isOpaque)
-                            blender->Replace(*texture->handle, area, drawn);
-                        else
-                            blender->Copy(*texture->handle, texture->rowRuns, area, {255, 255, 255, 255}, drawn);
-                    };
-                    const auto all = Drawn([&] {
-                        blender->PutBack(kept, whole, piece);
-                        laidOver();
-                    });
-                    const auto showing = Drawn([&] {
-                        blender->PutBack(kept, whole, piece, texture->rowRuns, area, clip);
-                        laidOver();
-                    });
-                    EXPECT_EQ(showing, all) << piece.x << ' ' << piece.w << " clipped to " << clip.w << " at " << at.x;
-                }
 }
 
 TEST(TextureCache, TheOpaqueBoxesOfACardLeaveOnlyTheRowsOfItsCornersOutside)

@@ -156,7 +156,7 @@ void FrameSteps::DrawAround(const MovedPixels& moved, const SDL_Rect& area, std:
     FindStepsReaching(usesKept ? kept.steps : 0, area);
     for (const SDL_Rect& piece : pieces) {
         if (usesKept)
-            PutBackUnder(piece);
+            blender->PutBack(kept.pixels, kept.area, piece);
         else
             ClearUnder(piece);
         for (const auto& [step, bounds] : reaching)
@@ -167,19 +167,6 @@ void FrameSteps::DrawAround(const MovedPixels& moved, const SDL_Rect& area, std:
         if (const SDL_Rect over = Intersection(each.pixels, area); !SDL_RectEmpty(&over))
             Replay(each.drawnOver, now.size(), over);
     }
-}
-
-void FrameSteps::PutBackUnder(const SDL_Rect& piece)
-{
-    const auto first =
-        std::ranges::find_if(reaching, [&piece](const Reaching& each) { return Overlaps(each.bounds, piece); });
-    // Modulated, or stretched, a texture's opaque pixels are not copied as they are.
-    const Step* under = first != reaching.end() ? first->step : nullptr;
-    if (!under || !under->texture || !under->isOneToOne || under->color != kWhite) {
-        blender->PutBack(kept.pixels, kept.area, piece);
-        return;
-    }
-    blender->PutBack(kept.pixels, kept.area, piece, under->texture->rowRuns, under->placed.place, under->placed.clip);
 }
 
 void FrameSteps::FindStepsReaching(std::size_t first, const SDL_Rect& area)

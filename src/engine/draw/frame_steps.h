@@ -80,9 +80,6 @@ private:
     /// Those from `first` on that may touch the area, in order, into `reaching`: a list of what an area's many pieces
     /// look through.
     void FindStepsReaching(std::size_t first, const SDL_Rect& area);
-    /// Puts the kept pixels back under a piece of the area of those, but for where the first of them to touch it sets
-    /// the pixels whatever lies below.
-    void PutBackUnder(const SDL_Rect& piece);
     void Replay(std::size_t first, std::size_t end, const SDL_Rect& area);
     void Replay(const Step& step, const SDL_Rect& area);
     std::uint64_t LooksOf(std::size_t steps) const;

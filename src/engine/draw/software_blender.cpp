@@ -33,18 +33,6 @@ bool HaveAlpha(PixelGroup pixels, std::uint32_t alpha)
     return (matches[0] & matches[1]) == ~std::uint64_t{0};
 }
 
-/// The edge of a card is a pixel or two wide and many rows tall: a call to copy each row of it would cost far more
-/// than copying its pixels one by one.
-void CopyPixels(std::uint32_t* to, const std::uint32_t* from, int count)
-{
-    if (count > kGroupSize) {
-        std::memcpy(to, from, count * sizeof *to);
-        return;
-    }
-    for (int pixel = 0; pixel < count; ++pixel)
-        to[pixel] = from[pixel];
-}
-
 /// `groupAt(column, count)` gives what is laid over so many pixels from that column on. Most of a picture is wholly
 /// clear or wholly opaque, and laying that over is leaving or replacing: `isPicture` looks for it, which a colour
 /// that is neither would only pay for.
@@ -276,32 +264,19 @@ void SoftwareBlender::Pixels(const SDL_Rect& area, std::vector<std::uint32_t>& p
 
 void SoftwareBlender::PutBack(const std::vector<std::uint32_t>& pixels, const SDL_Rect& of, const SDL_Rect& area) const
 {
-    PutBack(pixels, of, area, {}, {}, {});
-}
-
-void SoftwareBlender::PutBack(const std::vector<std::uint32_t>& pixels, const SDL_Rect& of, const SDL_Rect& area,
-                              std::span<const RowRuns> rows, const SDL_Rect& at, const SDL_Rect& clip) const
-{
     const SDL_Rect box = Claim(area);
     if (SDL_RectEmpty(&box))
         return;
-    const SDL_Rect covered = Intersection(Intersection(at, clip), box);
     const std::uint32_t* kept = pixels.data() + static_cast<std::ptrdiff_t>(box.y - of.y) * of.w + (box.x - of.x);
     std::uint32_t* onScreen = At(box.x, box.y);
-    for (int y = box.y; y < box.y + box.h; ++y, kept += of.w, onScreen += Stride()) {
-        // In the box's columns.
-        int first = box.w;
-        int end = box.w;
-        if (y >= covered.y && y < covered.y + covered.h) {
-            const int left = covered.x - box.x;
-            const int right = left + covered.w;
-            const RowRuns runs = rows.empty() ? RowRuns{0, at.w} : rows[y - at.y];
-            first = std::clamp(at.x - box.x + runs.first, left, right);
-            end = std::clamp(at.x - box.x + runs.end, first, right);
-        }
-        CopyPixels(onScreen, kept, first);
-        CopyPixels(onScreen + end, kept + end, box.w - end);
+    // The edge of a card is a pixel wide and many rows tall: a call for each of its pixels would cost far more than it.
+    if (box.w == 1) {
+        for (int y = 0; y < box.h; ++y, kept += of.w, onScreen += Stride())
+            *onScreen = *kept;
+        return;
     }
+    for (int y = 0; y < box.h; ++y, kept += of.w, onScreen += Stride())
+        std::memcpy(onScreen, kept, box.w * sizeof(std::uint32_t));
 }
 
 SDL_Rect SoftwareBlender::Claim(const SDL_Rect& area, const SDL_Rect& clip) const

@@ -65,11 +65,6 @@ public:
     void Pixels(const SDL_Rect& area, std::vector<std::uint32_t>& pixels) const;
     /// Puts back what `Pixels` gave of a larger area.
     void PutBack(const std::vector<std::uint32_t>& pixels, const SDL_Rect& of, const SDL_Rect& area) const;
-    /// The same but for the pixels that a texture copied one to one to `at`, within `clip` and unmodulated, sets
-    /// whatever lies below, as it is laid over next: the opaque runs of its rows, or all of them where it has no runs,
-    /// as an opaque texture has none. Putting those back would only be wasted.
-    void PutBack(const std::vector<std::uint32_t>& pixels, const SDL_Rect& of, const SDL_Rect& area,
-                 std::span<const RowRuns> rows, const SDL_Rect& at, const SDL_Rect& clip) const;
 
 private:
     SoftwareBlender(SDL_Renderer& renderer, SDL_Surface& target) : renderer(&renderer), target(&target) {}
