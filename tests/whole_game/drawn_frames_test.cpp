@@ -23,6 +23,9 @@ protected:
     DrawnFrames()
     {
         drawnFrame = std::exchange(Player::playFrame, [this](Player& playing) {
+            if (isPaced)
+                std::this_thread::sleep_until(frameBegan + std::chrono::duration<double>(playing.frameSeconds));
+            frameBegan = std::chrono::steady_clock::now();
             playing.platform.Poll(playing.frameSeconds);
             TheEngine().Update(playing.frameSeconds);
             if (TheEngine().NeedsRedraw()) {
@@ -48,6 +51,10 @@ protected:
     }
 
     std::function<void(Player&)> drawnFrame;
+    /// Whether each frame waits out the time that it stands for, as in a window; the pictures made on another thread
+    /// then arrive within as many frames as there, however fast the frames could come.
+    bool isPaced = false;
+    std::chrono::steady_clock::time_point frameBegan;
     std::optional<OffscreenCanvas> window;
     QuizPlayer player;
 };
@@ -78,6 +85,7 @@ TEST_F(DrawnFrames, EverySharpFrameOfAFlickedListIsWhatAWholeRepaintShows)
     const auto inWindow = [&](float y) { return Vec2{270, player.screenSize.y - y}; };
     int compared = 0;
     // Up the list and back, each flick left to glide; rows move as pixels, and pictures arrive on the way.
+    isPaced = true;
     for (const float direction : {-1.0f, 1.0f}) {
         TheEngine().Input().Post(PointerDown{inWindow(480)});
         for (const float step : {60.0f, 120.0f, 180.0f, 240.0f}) {
@@ -85,8 +93,7 @@ TEST_F(DrawnFrames, EverySharpFrameOfAFlickedListIsWhatAWholeRepaintShows)
             player.Frame();
         }
         TheEngine().Input().Post(PointerUp{inWindow(480 + direction * 240)});
-        // A second of glide and rest: on a busy machine the pictures that a flick brings in take most of it to arrive,
-        // and the frames until then are not compared.
+        // A second of glide and rest; the frames until the pictures that the flick brings in arrive are not compared.
         for (int frame = 0; frame < 60; ++frame) {
             player.Frame();
             if (window->UsedPainter().CanSharpen())
