@@ -73,6 +73,27 @@ TEST(MovedPixels, OnlyWhatShowedInBothFramesIsMovedAtTheEdgeOfAClip)
     EXPECT_EQ(AreasOf(moved), (Boxes{{0, 30, 60, 20}}));
 }
 
+TEST(MovedPixels, WhatComesIntoSightOrGoesOutOfItDoesNotStopTheMoveOfTheRest)
+{
+    // A card at the top of a list, with a title near its top and a badge lower down, scrolls by ten pixels: its title
+    // goes out of sight above the list's clip, or comes into it, while the badge moves along with the card.
+    static constexpr SDL_Rect kList{0, 20, 100, 80};
+    const auto frame = [](int top) {
+        std::vector<PlacedStep> steps{Opaque(1, kScreen), {2, {0, top, 60, 40}, kList, {{0, top, 60, 40}}}};
+        if (const SDL_Rect title{10, top + 2, 20, 6}; Overlaps(title, kList))
+            steps.push_back({3, title, kList, {}});
+        steps.push_back({4, {10, top + 25, 20, 10}, kList, {}});
+        return steps;
+    };
+    const std::tuple<const char*, int, int, Boxes> cases[] = {
+        {"the title goes out of sight", 15, 5, {{0, 20, 60, 25}}},
+        // The title is drawn where it comes in, and the rows that the clip hid in the last frame.
+        {"the title comes into sight", 5, 15, {{0, 30, 60, 25}}},
+    };
+    for (const auto& [story, before, now, expected] : cases)
+        EXPECT_EQ(AreasOf(FindMovedPixels(frame(before), frame(now), kScreen)), expected) << story;
+}
+
 TEST(MovedPixels, AStepThatStayedIsNotTakenForALikeThatMoved)
 {
     const std::vector<PlacedStep> before = {Opaque(1, kScreen), Opaque(2, {0, 0, 40, 40}), Opaque(2, {50, 50, 40, 40})};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace pennaro {
@@ -15,13 +16,27 @@ constexpr int kLeastOpaquePixels = 1024;
 constexpr int kLeastMovedPixels = 256;
 /// Of the steps of the last frame that have the same form as a step, those that are tried as where it came from.
 constexpr std::size_t kMostTried = 16;
+/// Of the steps on either side of a gap in a run, as many as may come into sight or go out of it between two frames.
+constexpr std::size_t kMostSkipped = 8;
 
-/// Steps of the new frame from `first` on that have the forms of those of the last frame from `from` on.
+/// A step of the last frame and the one of the new frame that stands for it.
+struct Pair {
+    std::size_t was = 0;
+    std::size_t is = 0;
+};
+
+/// Steps of the new frame from `first` to before `end` that stand for those of the last frame from `from` to before
+/// `fromEnd`, `by` pixels away. They are paired in order where their forms agree; between the pairs lie the steps that
+/// came into sight or went out of it, as the parts of a row do at the edge of a list's clip.
 struct Run {
     std::size_t first = 0;
+    std::size_t end = 0;
     std::size_t from = 0;
-    std::size_t length = 0;
+    std::size_t fromEnd = 0;
     SDL_Point by{};
+    /// Where its pairs lie in the list of all runs' pairs.
+    std::size_t firstPair = 0;
+    std::size_t endPair = 0;
 };
 
 int PixelCount(const SDL_Rect& rect)
@@ -50,34 +65,73 @@ bool MovedAlong(const PlacedStep& before, const PlacedStep& now, SDL_Point by)
     return now.form != 0 && now.form == before.form && IsSame(now.place, Moved(before.place, by));
 }
 
-/// How many steps a run from these two holds, and how many of them moved along with the first.
-struct RunLength {
-    std::size_t steps = 0;
+/// How many steps from `first` on, up to `kMostSkipped`, are too small to start a run of their own.
+std::size_t SmallStepsFrom(std::span<const PlacedStep> steps, std::size_t first)
+{
+    std::size_t count = 0;
+    while (count < kMostSkipped && first + count < steps.size() && !IsWorthFinding(steps[first + count]))
+        ++count;
+    return count;
+}
+
+/// Where a run that came to two steps of different forms goes on: the nearest two after them of which the new one
+/// moved along from the old one, with only small steps between. Larger ones start runs of their own, which a run that
+/// passed over them could take for its own. None where the run ends.
+std::optional<Pair> Resumed(std::span<const PlacedStep> before, std::span<const PlacedStep> now, Pair at, SDL_Point by)
+{
+    const std::size_t mostGone = SmallStepsFrom(before, at.was);
+    const std::size_t mostCome = SmallStepsFrom(now, at.is);
+    for (std::size_t skipped = 1; skipped <= mostGone + mostCome; ++skipped)
+        for (std::size_t come = skipped - std::min(skipped, mostGone); come <= std::min(skipped, mostCome); ++come) {
+            const Pair resumed{at.was + skipped - come, at.is + come};
+            if (resumed.is < now.size() && resumed.was < before.size() && !IsWorthFinding(now[resumed.is]) &&
+                MovedAlong(before[resumed.was], now[resumed.is], by))
+                return resumed;
+        }
+    return std::nullopt;
+}
+
+/// Where a run ends, and how many of its steps moved along with the first.
+struct RunEnd {
+    Pair at;
     std::size_t movedAlong = 0;
 };
 
-RunLength LengthOfRun(std::span<const PlacedStep> before, std::size_t from, std::span<const PlacedStep> now,
-                      std::size_t first, SDL_Point by)
+/// Walks a run from `start`, giving each of its pairs to `onPair`. It ends before a large step that did not move
+/// along, as the first of the next row of a list does when the run is a row that wrapped round and took it for the
+/// first row of the last frame.
+template <typename OnPair>
+RunEnd WalkRun(std::span<const PlacedStep> before, std::span<const PlacedStep> now, Pair start, SDL_Point by,
+               OnPair onPair)
 {
-    RunLength length;
-    for (; first + length.steps < now.size() && from + length.steps < before.size(); ++length.steps) {
-        const PlacedStep& was = before[from + length.steps];
-        const PlacedStep& is = now[first + length.steps];
-        if (is.form != was.form)
+    RunEnd walked{start};
+    Pair& at = walked.at;
+    while (at.is < now.size() && at.was < before.size()) {
+        if (now[at.is].form != before[at.was].form) {
+            const std::optional<Pair> resumed = Resumed(before, now, at, by);
+            if (!resumed)
+                break;
+            at = *resumed;
+        }
+        const bool movedAlong = MovedAlong(before[at.was], now[at.is], by);
+        if (!movedAlong && IsWorthFinding(now[at.is]))
             break;
-        length.movedAlong += MovedAlong(was, is, by) ? 1 : 0;
+        walked.movedAlong += movedAlong ? 1 : 0;
+        onPair(at);
+        ++at.was;
+        ++at.is;
     }
-    return length;
+    return walked;
 }
 
 /// Of the runs from this step whose first step moved along a row or a column, the one in which the most steps moved
 /// along with it; the shortest move of those. A row of a list that wraps round from its end to its start has the
 /// forms of the row that came first in the last frame, and so do those after it: counted by their forms alone, the
 /// run from there would be the longest, though its steps all moved otherwise. None for a step that did not move.
-Run BestRunAt(std::span<const PlacedStep> before, std::span<const PlacedStep> now, std::size_t first,
-              std::span<const std::pair<std::uint64_t, std::size_t>> byForm)
+std::optional<Run> BestRunAt(std::span<const PlacedStep> before, std::span<const PlacedStep> now, std::size_t first,
+                             std::span<const std::pair<std::uint64_t, std::size_t>> byForm)
 {
-    Run best;
+    std::optional<Run> best;
     std::size_t bestMovedAlong = 0;
     const auto distance = [](SDL_Point by) { return std::abs(by.x) + std::abs(by.y); };
     auto [candidate, end] =
@@ -87,14 +141,15 @@ Run BestRunAt(std::span<const PlacedStep> before, std::span<const PlacedStep> no
         const SDL_Point by{now[first].place.x - was.place.x, now[first].place.y - was.place.y};
         // A step that stayed where it was is not taken for one of its likes that moved.
         if (by.x == 0 && by.y == 0 && MovedAlong(was, now[first], by))
-            return {};
+            return std::nullopt;
         if ((by.x == 0) == (by.y == 0) || !MovedAlong(was, now[first], by))
             continue;
-        const RunLength length = LengthOfRun(before, candidate->second, now, first, by);
-        if (length.movedAlong > bestMovedAlong ||
-            (length.movedAlong == bestMovedAlong && distance(by) < distance(best.by))) {
-            best = {first, candidate->second, length.steps, by};
-            bestMovedAlong = length.movedAlong;
+        const RunEnd walked = WalkRun(before, now, {candidate->second, first}, by, [](Pair) {});
+        if (!best || walked.movedAlong > bestMovedAlong ||
+            (walked.movedAlong == bestMovedAlong && distance(by) < distance(best->by))) {
+            best =
+                Run{.first = first, .end = walked.at.is, .from = candidate->second, .fromEnd = walked.at.was, .by = by};
+            bestMovedAlong = walked.movedAlong;
         }
     }
     return best;
@@ -110,6 +165,7 @@ struct Cut {
 struct Scratch {
     std::vector<std::pair<std::uint64_t, std::size_t>> byForm;
     std::vector<Run> runs;
+    std::vector<Pair> pairs;
     std::vector<Cut> cuts;
     std::vector<SDL_Rect> taken;
     std::vector<SDL_Rect> pieces;
@@ -124,29 +180,50 @@ void FindRunsBetween(std::span<const PlacedStep> before, std::span<const PlacedS
             byForm.emplace_back(before[index].form, index);
     std::ranges::sort(byForm);
     scratch.runs.clear();
+    scratch.pairs.clear();
     for (std::size_t first = 0; first < now.size();) {
-        const Run run = IsWorthFinding(now[first]) ? BestRunAt(before, now, first, byForm) : Run{};
-        if (run.length > 0)
-            scratch.runs.push_back(run);
-        first += std::max<std::size_t>(run.length, 1);
+        std::optional<Run> run = IsWorthFinding(now[first]) ? BestRunAt(before, now, first, byForm) : std::nullopt;
+        if (!run) {
+            ++first;
+            continue;
+        }
+        run->firstPair = scratch.pairs.size();
+        WalkRun(before, now, {run->from, run->first}, run->by, [&](Pair pair) { scratch.pairs.push_back(pair); });
+        run->endPair = scratch.pairs.size();
+        scratch.runs.push_back(*run);
+        first = run->end;
     }
 }
 
+std::span<const Pair> PairsOf(const Run& run, const Scratch& scratch)
+{
+    return std::span(scratch.pairs).subspan(run.firstPair, run.endPair - run.firstPair);
+}
+
 /// Where a run's pixels may differ from those of the last frame moved along: over what of the run did not move along
-/// with it, where what did was clipped otherwise, and over what the last frame drew after the run.
+/// with it, where what did was clipped otherwise, over what came into sight or went out of it, and over what the last
+/// frame drew after the run.
 void FindCutsOf(std::span<const PlacedStep> before, std::span<const PlacedStep> now, const Run& run,
-                std::vector<Cut>& cuts)
+                std::span<const Pair> pairs, std::vector<Cut>& cuts)
 {
     cuts.clear();
     const auto cut = [&cuts](std::size_t step, const SDL_Rect& rect) {
         if (!SDL_RectEmpty(&rect))
             cuts.push_back({step, rect});
     };
-    const std::size_t end = run.first + run.length;
-    for (std::size_t index = run.first; index < end; ++index) {
+    const auto movedBounds = [&](std::size_t was) { return Moved(Bounds(before[was]), run.by); };
+    Pair next{run.from, run.first};
+    for (const auto [from, index] : pairs) {
+        // A step that came into sight lies over those before it; one that went out of it lay over those before the
+        // pair that follows it.
+        for (; next.is < index; ++next.is)
+            cut(next.is + 1, Bounds(now[next.is]));
+        for (; next.was < from; ++next.was)
+            cut(index, movedBounds(next.was));
+        next = {from + 1, index + 1};
         const SDL_Rect is = Bounds(now[index]);
-        const SDL_Rect was = Moved(Bounds(before[run.from + index - run.first]), run.by);
-        if (!MovedAlong(before[run.from + index - run.first], now[index], run.by)) {
+        const SDL_Rect was = movedBounds(from);
+        if (!MovedAlong(before[from], now[index], run.by)) {
             cut(index + 1, is);
             cut(index + 1, was);
         } else if (!IsSame(is, was)) {
@@ -157,8 +234,8 @@ void FindCutsOf(std::span<const PlacedStep> before, std::span<const PlacedStep> 
                 cut(index + 1, piece);
         }
     }
-    for (std::size_t after = run.from + run.length; after < before.size(); ++after)
-        cut(end, Moved(Bounds(before[after]), run.by));
+    for (std::size_t after = run.fromEnd; after < before.size(); ++after)
+        cut(run.end, movedBounds(after));
 }
 
 /// Drops the cuts that meet none of the run's steps that may be moved: most lie elsewhere on the screen, over what did
@@ -166,7 +243,7 @@ void FindCutsOf(std::span<const PlacedStep> before, std::span<const PlacedStep> 
 void KeepCutsOver(std::span<const PlacedStep> now, const Run& run, std::vector<Cut>& cuts)
 {
     SDL_Rect reach{};
-    for (std::size_t index = run.first; index < run.first + run.length; ++index)
+    for (std::size_t index = run.first; index < run.end; ++index)
         if (IsWorthFinding(now[index])) {
             const SDL_Rect shown = Bounds(now[index]);
             SDL_UnionRect(&reach, &shown, &reach);
@@ -208,7 +285,7 @@ SDL_Point WayOfMost(std::span<const Run> runs, std::span<const PlacedStep> now)
 {
     const auto pixelsOf = [now](const Run& run) {
         int pixels = 0;
-        for (std::size_t index = run.first; index < run.first + run.length; ++index)
+        for (std::size_t index = run.first; index < run.end; ++index)
             pixels += PixelCount(now[index].opaque[0]);
         return pixels;
     };
@@ -248,20 +325,22 @@ MovedPixels FindMovedPixels(std::span<const PlacedStep> before, std::span<const 
         if (run.by.x != moved.by.x || run.by.y != moved.by.y)
             continue;
         std::vector<Cut>& cuts = scratch.cuts;
-        FindCutsOf(before, now, run, cuts);
+        const std::span<const Pair> pairs = PairsOf(run, scratch);
+        FindCutsOf(before, now, run, pairs, cuts);
         KeepCutsOver(now, run, cuts);
         const SDL_Rect onScreen = Intersection(screen, Moved(screen, run.by));
-        for (std::size_t index = run.first; index < run.first + run.length; ++index) {
-            if (!IsWorthFinding(now[index]) || !MovedAlong(before[run.from + index - run.first], now[index], run.by))
+        for (const auto [from, index] : pairs) {
+            const PlacedStep& step = now[index];
+            if (!IsWorthFinding(step) || !MovedAlong(before[from], step, run.by))
                 continue;
-            StillRightOver(now[index], index, cuts, onScreen, pieces);
+            StillRightOver(step, index, cuts, onScreen, pieces);
             for (const SDL_Rect& earlier : taken)
-                if (Overlaps(earlier, now[index].place))
+                if (Overlaps(earlier, step.place))
                     CutOut(pieces, earlier);
             DropSmall(pieces);
             for (const SDL_Rect& piece : pieces) {
                 taken.push_back(piece);
-                moved.areas.push_back({piece, run.first + run.length});
+                moved.areas.push_back({piece, run.end});
             }
         }
     }
