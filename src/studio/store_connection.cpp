@@ -45,7 +45,7 @@ SQLite::Statement& StoreConnection::Within(const Ranking& ranking, std::string_v
     return statement;
 }
 
-void StoreConnection::Keep(const Feedback& feedback)
+void StoreConnection::Keep(const FeedbackMessage& feedback)
 {
     SQLite::Statement& statement = Prepared("INSERT INTO feedback VALUES (?, ?, ?, ?, ?)");
     SQLite::bind(statement, feedback.sentAt, feedback.language, feedback.database, feedback.text, feedback.sender);

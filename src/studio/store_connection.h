@@ -16,7 +16,7 @@ class Database;
 
 namespace pennaro {
 
-struct Feedback {
+struct FeedbackMessage {
     std::int64_t sentAt = 0;
     std::string language;
     std::string database;
@@ -51,7 +51,7 @@ public:
     SQLite::Database& Database() { return *database; }
 
     /// Also beside a message of the same second.
-    void Keep(const Feedback& feedback);
+    void Keep(const FeedbackMessage& feedback);
     int MessagesFrom(const std::string& sender) const;
     int Messages() const;
     /// Replaces the player's score of this type, also one of an earlier period: the table never needs clearing out.

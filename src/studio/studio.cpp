@@ -106,11 +106,12 @@ HttpResponse Studio::TakeFeedback(std::string_view id, std::string_view body, co
         throw BadRequest("a message's id is its time in Unix seconds");
 
     const nlohmann::json message = RequestFields::ParseObject(body);
-    const Feedback feedback{.sentAt = *sentAt,
-                            .language = RequestFields::ReadText(message, "Language", StudioFields::kLanguageCodeLength),
-                            .database = RequestFields::ReadText(message, "Database", StudioFields::kDatabaseNameLength),
-                            .text = RequestFields::ReadText(message, "Text", StudioFields::kFeedbackLength),
-                            .sender = sender};
+    const FeedbackMessage feedback{
+        .sentAt = *sentAt,
+        .language = RequestFields::ReadText(message, "Language", StudioFields::kLanguageCodeLength),
+        .database = RequestFields::ReadText(message, "Database", StudioFields::kDatabaseNameLength),
+        .text = RequestFields::ReadText(message, "Text", StudioFields::kFeedbackLength),
+        .sender = sender};
     bool kept = false;
     Store().Write([&](StoreConnection& writer) {
         kept = writer.MessagesFrom(sender) < kMessagesPerSender && writer.Messages() < kMostMessages;
