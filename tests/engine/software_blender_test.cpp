@@ -69,6 +69,28 @@ TEST_F(SoftwareBlending, ATurnedDiscShowsAllOfItsRimThoughItsClearCornersAreNotS
             }
 }
 
+TEST_F(SoftwareBlending, ATurnedDiscDrawnInPiecesIsWhatDrawingItWholeGives)
+{
+    // Around the pixels that a frame moves, a turned picture is drawn again in the pieces that are left, and those
+    // must sample it where drawing it whole does: else the frame would differ from a whole repaint.
+    ASSERT_TRUE(blender);
+    const Rect area{{0, 0}, {kSide, kSide}};
+    const SDL_Rect pieces[] = {{0, 0, 80, 21}, {0, 21, 33, 59}, {33, 21, 2, 59}, {35, 21, 45, 40}, {35, 61, 45, 19}};
+    for (const float degrees : {3.0f, 24.0f, 137.0f})
+        for (const float shift : {0.0f, 0.3f})
+            for (const float scale : {0.8f, 1.3f}) {
+                const Quad quad(area, Transform::From({16 + shift, 64 - shift}, {scale, -scale}, degrees));
+                const auto inPieces = [&](std::span<const SDL_Rect> clips) {
+                    return Drawn([&] {
+                        for (const SDL_Rect& clip : clips)
+                            blender->Warp(*disc.handle, disc.filledRadius, quad, {255, 255, 255, 255}, clip);
+                    });
+                };
+                EXPECT_EQ(inPieces(pieces), inPieces(std::span(&whole, 1)))
+                    << degrees << "° moved " << shift << " scaled " << scale;
+            }
+}
+
 TEST_F(SoftwareBlending, APictureCopiedByTheRunsOfItsRowsIsWhatLayingItOverGives)
 {
     ASSERT_TRUE(blender);

@@ -207,16 +207,21 @@ void SoftwareBlender::Copy(SDL_Texture& texture, std::span<const RowRuns> rows, 
 void SoftwareBlender::Warp(SDL_Texture& texture, float filledRadius, const Quad& quad, SDL_Color modulation,
                            const SDL_Rect& clip) const
 {
-    const SDL_Rect box = Claim(PixelsAround(quad.reach), clip);
+    // Each row is sampled from where it starts on the screen, whatever the clip leaves of it: the pieces that a frame
+    // draws around what it moved must land on the points that drawing the whole texture does.
+    const SDL_Rect reach = Claim(PixelsAround(quad.reach));
+    const SDL_Rect box = Intersection(reach, clip);
     const TexturePixels source(texture);
     const Transform toTexture = ScreenToTexture(quad, source.Size());
     const Vec2 step = toTexture.xAxis;
     const Vec2 centre = (source.Size() - Vec2{1, 1}) / 2;
+    const auto firstInBox = static_cast<float>(box.x - reach.x);
+    const auto endInBox = firstInBox + static_cast<float>(box.w);
     // Kept from frame to frame, so that a frame allocates nothing.
     thread_local std::vector<PixelGroup> samples;
     for (int y = box.y; y < box.y + box.h; ++y) {
-        const Vec2 start = toTexture.Apply(Vec2{static_cast<float>(box.x), static_cast<float>(y)});
-        Run run{0, static_cast<float>(box.w)};
+        const Vec2 start = toTexture.Apply(Vec2{static_cast<float>(reach.x), static_cast<float>(y)});
+        Run run{0, static_cast<float>(reach.w)};
         run.KeepWithin(start.x, step.x, source.Size().x);
         run.KeepWithin(start.y, step.y, source.Size().y);
         // Counted from where the row enters the texture's box, the points inside the disc land alike however many are
@@ -224,10 +229,12 @@ void SoftwareBlender::Warp(SDL_Texture& texture, float filledRadius, const Quad&
         const Vec2 boxStart = start + step * run.first;
         const float boxFirst = run.first;
         run.KeepWithin(start - centre, step, filledRadius + kSampledReach);
+        run.first = std::clamp(run.first, firstInBox, endInBox);
+        run.end = std::clamp(run.end, run.first, endInBox);
         const auto length = static_cast<int>(run.end - run.first);
         samples.resize((length + kGroupSize - 1) / kGroupSize);
         source.Sample(boxStart, step, static_cast<int>(run.first - boxFirst), samples);
-        BlendRow(At(box.x + static_cast<int>(run.first), y), length, samples.data(), GroupOf(modulation));
+        BlendRow(At(reach.x + static_cast<int>(run.first), y), length, samples.data(), GroupOf(modulation));
     }
 }
 
