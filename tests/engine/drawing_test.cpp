@@ -388,6 +388,29 @@ TEST_F(Drawing, WhatOnlyMovesOrStaysIsDrawnFromWhatWasKeptThoughAClipOfItsOwnOrT
     }
 }
 
+TEST_F(Drawing, WhatGoesOutOfAListsSightAndComesBackIsDrawnFromWhatWasKept)
+{
+    // The picture on a row scrolls out of the list's sight and back, as the parts of a row at the list's edge do.
+    ComponentTypes::Add<CoveringPicture>("CoveringPicture");
+    engine.Display().Resize({64, 80});
+    Build(R"(<Image sprite="art/stripes" size="64 80"/>)");
+    ScrollView& list = *Build(R"(<ScrollView size="64 60" clip="true">
+                                   <Node name="content" anchor="top wide" pivot="0.5 1" size="0 200">
+                                     <CoveringPicture name="picture" size="20 20" at="-16 60"/></Node></ScrollView>)")
+                            .Get<ScrollView>();
+    const OverDrawn& picture = *list.node.Find("content/picture")->Get<CoveringPicture>();
+    OffscreenCanvas canvas({64, 80});
+    canvas.Paint();
+    for (const float offset : {12.0f, 40.0f, 70.0f, 110.0f, 70.0f, 40.0f, 12.0f, 0.0f}) {
+        list.SetOffset(offset);
+        Frame();
+        const int drawsBefore = picture.draws;
+        canvas.Paint();
+        EXPECT_EQ(picture.draws, drawsBefore) << offset;
+        EXPECT_EQ(canvas.Pixels().pixels, CaptureScreen().pixels) << offset;
+    }
+}
+
 TEST_F(Drawing, WhatHoldsSomethingThatChangesIsDrawnFromWhatWasKept)
 {
     ComponentTypes::Add<ClippedFills>("ClippedFills");

@@ -196,11 +196,15 @@ bool SdlPainter::DrawAgain(const WalkedNode& node, const Placement& placement)
     if (!before)
         return false;
     const auto drawAgain = [&](const NodeDraws::Draw& draw, const Placement& asked) {
-        if (draw.form.texture) {
-            drawnNow.insert(drawnNow.end(), {draw.artwork, draw.look});
+        // Out of sight it draws nothing, but it is kept with its texture, so that the node is drawn again from what
+        // it kept, and not anew, where it moves next: as a row's parts are when they come back into a list's sight.
+        if (draw.form.texture)
             textures.UseAgain(draw.form.textureKey);
+        if (!SDL_RectEmpty(&draw.clip)) {
+            if (draw.form.texture)
+                drawnNow.insert(drawnNow.end(), {draw.artwork, draw.look});
+            steps->Record(draw.form, draw.quad, draw.clip);
         }
-        steps->Record(draw.form, draw.quad, draw.clip);
         nodeDraws->Keep(draw, asked);
     };
     nodeDraws->Begin(node, placement);
@@ -216,11 +220,6 @@ bool SdlPainter::DrawAgain(const WalkedNode& node, const Placement& placement)
         NodeDraws::Draw moved = draw;
         moved.quad = Quad(draw.area, canvasToPixels * placement.transform);
         moved.clip = ClipFor(moved.quad, asked);
-        // Out of sight, its texture is not used and may go: the node is drawn anew where it moves next.
-        if (SDL_RectEmpty(&moved.clip)) {
-            nodeDraws->PinDown();
-            continue;
-        }
         drawAgain(moved, asked);
     }
     nodeDraws->End(true);
