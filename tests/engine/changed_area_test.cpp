@@ -30,16 +30,20 @@ TEST(ChangedArea, MarksWhatMovedCameOrWentAndWhatChangedPlaces)
 {
     const Steps still = {{1, kScreen}, {2, kLeft}, {3, kRight}};
     const std::tuple<const char*, Steps, std::vector<SDL_Rect>> cases[] = {
-        {"nothing changed", still, {}},
         {"moved", {{1, kScreen}, {4, kLeftMoved}, {3, kRight}}, {{0, 0, 12, 10}}},
         {"gone", {{1, kScreen}, {3, kRight}}, {kLeft}},
         {"came", {{1, kScreen}, {2, kLeft}, {3, kRight}, {5, kRight}}, {kRight}},
         {"two apart", {{1, kScreen}, {4, kLeftMoved}, {5, kRight}}, {{0, 0, 12, 10}, kRight}},
         {"swapped", {{1, kScreen}, {3, kRight}, {2, kLeft}}, {kLeft}},
         {"all new", {{9, kScreen}}, {kScreen}},
+        // After the others, as a frame's marks are those of the frame before until they are found again.
+        {"nothing changed", still, {}},
     };
-    for (const auto& [story, now, expected] : cases)
-        EXPECT_EQ(BoxesOf(ChangedArea(still, now)), BoxesOf(expected)) << story;
+    std::vector<SDL_Rect> marks;
+    for (const auto& [story, now, expected] : cases) {
+        ChangedArea(still, now, marks);
+        EXPECT_EQ(BoxesOf(marks), BoxesOf(expected)) << story;
+    }
 }
 
 TEST(ChangedArea, ManyScatteredChangesBecomeOneRectangle)
@@ -50,7 +54,9 @@ TEST(ChangedArea, ManyScatteredChangesBecomeOneRectangle)
         before.push_back({static_cast<std::uint64_t>(index), {index * 5, index * 5, 2, 2}});
         now.push_back({static_cast<std::uint64_t>(index + 100), {index * 5, index * 5, 2, 2}});
     }
-    EXPECT_EQ(BoxesOf(ChangedArea(before, now)), (Boxes{{0, 0, 97, 97}}));
+    std::vector<SDL_Rect> marks;
+    ChangedArea(before, now, marks);
+    EXPECT_EQ(BoxesOf(marks), (Boxes{{0, 0, 97, 97}}));
 }
 
 } // namespace

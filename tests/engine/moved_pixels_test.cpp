@@ -22,6 +22,13 @@ Boxes AreasOf(const MovedPixels& moved)
     return boxes;
 }
 
+MovedPixels FindMoved(std::span<const PlacedStep> before, std::span<const PlacedStep> now)
+{
+    MovedPixels moved;
+    FindMovedPixels(before, now, kScreen, moved);
+    return moved;
+}
+
 PlacedStep Opaque(std::uint64_t form, SDL_Rect place)
 {
     return {form, place, kScreen, {place}};
@@ -43,16 +50,18 @@ TEST(MovedPixels, WhatMovedWithTheCardStaysWhereNothingElseDrewOverIt)
 {
     const std::vector<PlacedStep> before = Frame(50, 60);
     const std::tuple<const char*, std::vector<PlacedStep>, SDL_Point, Boxes> cases[] = {
-        {"nothing moved", before, {}, {}},
         // What the bar covered in the last frame is drawn again; it is drawn over the rest.
         {"up by ten", Frame(40, 50), {0, -10}, {{0, 40, 60, 30}}},
         {"down by five", Frame(55, 65), {0, 5}, {{0, 55, 60, 25}}},
         // The label lands a pixel apart from the card, so where it was and where it is are drawn again, and so are
         // pieces too small to be worth moving.
         {"label a pixel apart", Frame(40, 49), {0, -10}, {{0, 40, 60, 9}, {0, 60, 60, 10}, {30, 49, 30, 10}}},
+        // After the others, as what a frame moved is what the frame before moved until it is found again.
+        {"nothing moved", before, {}, {}},
     };
+    MovedPixels moved;
     for (const auto& [story, now, by, expected] : cases) {
-        const MovedPixels moved = FindMovedPixels(before, now, kScreen);
+        FindMovedPixels(before, now, kScreen, moved);
         EXPECT_EQ(AreasOf(moved), expected) << story;
         EXPECT_EQ((std::array{moved.by.x, moved.by.y}), (std::array{by.x, by.y})) << story;
     }
@@ -69,7 +78,7 @@ TEST(MovedPixels, OnlyWhatShowedInBothFramesIsMovedAtTheEdgeOfAClip)
                                        {2, {0, top, 60, 40}, kList, {0, top, 60, 40}},
                                        {3, picture, Intersection(picture, kList), {}}};
     };
-    const MovedPixels moved = FindMovedPixels(frame(40), frame(30), kScreen);
+    const MovedPixels moved = FindMoved(frame(40), frame(30));
     EXPECT_EQ(AreasOf(moved), (Boxes{{0, 30, 60, 20}}));
 }
 
@@ -91,17 +100,17 @@ TEST(MovedPixels, WhatComesIntoSightOrGoesOutOfItDoesNotStopTheMoveOfTheRest)
         {"the title comes into sight", 5, 15, {{0, 30, 60, 25}}},
     };
     for (const auto& [story, before, now, expected] : cases)
-        EXPECT_EQ(AreasOf(FindMovedPixels(frame(before), frame(now), kScreen)), expected) << story;
+        EXPECT_EQ(AreasOf(FindMoved(frame(before), frame(now))), expected) << story;
 }
 
 TEST(MovedPixels, AStepThatStayedIsNotTakenForALikeThatMoved)
 {
     const std::vector<PlacedStep> before = {Opaque(1, kScreen), Opaque(2, {0, 0, 40, 40}), Opaque(2, {50, 50, 40, 40})};
     const std::vector<PlacedStep> now = {Opaque(1, kScreen), Opaque(2, {0, 0, 40, 40}), Opaque(2, {50, 45, 40, 40})};
-    EXPECT_EQ(AreasOf(FindMovedPixels(before, now, kScreen)), (Boxes{{50, 45, 40, 40}}));
+    EXPECT_EQ(AreasOf(FindMoved(before, now)), (Boxes{{50, 45, 40, 40}}));
     // Pixels are moved along a row or a column only.
     const std::vector<PlacedStep> aslant = {Opaque(1, kScreen), Opaque(2, {0, 0, 40, 40}), Opaque(2, {45, 45, 40, 40})};
-    EXPECT_TRUE(FindMovedPixels(before, aslant, kScreen).areas.empty());
+    EXPECT_TRUE(FindMoved(before, aslant).areas.empty());
 }
 
 TEST(MovedPixels, ARowThatWrapsRoundIsNotTakenForTheRowsThatScrolled)
@@ -116,7 +125,7 @@ TEST(MovedPixels, ARowThatWrapsRoundIsNotTakenForTheRowsThatScrolled)
                                        Opaque(2, {0, top + 44, 60, 40}),
                                        Clear(3, {10, top + 54, 20, 10})};
     };
-    const MovedPixels moved = FindMovedPixels(frame(88, 0), frame(-38, 6), kScreen);
+    const MovedPixels moved = FindMoved(frame(88, 0), frame(-38, 6));
     EXPECT_EQ(AreasOf(moved), (Boxes{{0, 6, 60, 40}, {0, 50, 60, 40}}));
     EXPECT_EQ((std::array{moved.by.x, moved.by.y}), (std::array{0, 6}));
 }

@@ -69,7 +69,7 @@ void MatchInOrder(std::span<const DrawnStep> before, std::span<const DrawnStep> 
 
 } // namespace
 
-std::vector<SDL_Rect> ChangedArea(std::span<const DrawnStep> before, std::span<const DrawnStep> now)
+void ChangedArea(std::span<const DrawnStep> before, std::span<const DrawnStep> now, std::vector<SDL_Rect>& marks)
 {
     // Kept from frame to frame, as `places` is.
     thread_local std::vector<bool> beforeMatched;
@@ -77,7 +77,7 @@ std::vector<SDL_Rect> ChangedArea(std::span<const DrawnStep> before, std::span<c
     beforeMatched.assign(before.size(), false);
     nowMatched.assign(now.size(), false);
     MatchInOrder(before, now, nowMatched, beforeMatched);
-    std::vector<SDL_Rect> marks;
+    marks.clear();
     for (std::size_t index = 0; index < before.size(); ++index)
         if (!beforeMatched[index])
             Mark(marks, before[index].bounds);
@@ -85,8 +85,7 @@ std::vector<SDL_Rect> ChangedArea(std::span<const DrawnStep> before, std::span<c
         if (!nowMatched[index])
             Mark(marks, now[index].bounds);
     if (marks.size() > kMostRectangles)
-        marks = {std::accumulate(marks.begin(), marks.end(), marks.front(), Union)};
-    return marks;
+        marks.assign(1, std::accumulate(marks.begin(), marks.end(), marks.front(), Union));
 }
 
 } // namespace pennaro

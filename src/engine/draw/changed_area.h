@@ -19,7 +19,7 @@ struct DrawnStep {
 ///
 /// A step of the one frame that is matched by an equal step of the other, in the same order among the matched ones,
 /// leaves its pixels alone; all others mark theirs. A pixel outside the marks is set by the same steps in the same
-/// order in both frames.
-std::vector<SDL_Rect> ChangedArea(std::span<const DrawnStep> before, std::span<const DrawnStep> now);
+/// order in both frames. Into `marks`, which a caller keeps from frame to frame, so that a frame allocates nothing.
+void ChangedArea(std::span<const DrawnStep> before, std::span<const DrawnStep> now, std::vector<SDL_Rect>& marks);
 
 } // namespace pennaro

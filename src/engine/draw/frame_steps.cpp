@@ -68,12 +68,17 @@ void FrameSteps::Draw(Vec2 screenSize, const SoftwareBlender* softwareBlender, b
     placed.resize(now.size());
     std::ranges::transform(now, placed.begin(), &Step::placed);
     const SDL_Rect whole{0, 0, static_cast<int>(screenSize.x), static_cast<int>(screenSize.y)};
-    changed = drawsPart ? ChangedArea(shown, drawn) : std::vector{whole};
+    if (drawsPart)
+        ChangedArea(shown, drawn, changed);
+    else
+        changed.assign(1, whole);
     for (SDL_Rect& rect : changed)
         SDL_IntersectRect(&rect, &whole, &rect);
     const auto stillSteps = static_cast<std::size_t>(
         std::ranges::mismatch(drawn, shown, {}, &DrawnStep::look, &DrawnStep::look).in1 - drawn.begin());
-    const MovedPixels moved = drawsPart && blender ? FindMoved(placed, stillSteps, whole) : MovedPixels{};
+    moved.areas.clear();
+    if (drawsPart && blender)
+        FindMoved(placed, stillSteps, whole);
     if (moved.areas.empty()) {
         for (SDL_Rect& rect : changed)
             DrawArea(rect, stillSteps);
@@ -82,7 +87,7 @@ void FrameSteps::Draw(Vec2 screenSize, const SoftwareBlender* softwareBlender, b
         std::ranges::transform(moved.areas, movedAreas.begin(), &MovedPixels::Area::pixels);
         blender->Move(movedAreas, moved.by);
         for (const SDL_Rect& rect : changed)
-            DrawAround(moved, rect, stillSteps);
+            DrawAround(rect, stillSteps);
     }
     spareDrawn = std::exchange(shown, std::move(drawn));
     sparePlaces = std::exchange(shownPlaces, std::move(placed));
@@ -129,24 +134,22 @@ bool FrameSteps::KeptServes(const SDL_Rect& area, std::size_t stillSteps) const
     return kept.steps >= stillSteps && Contains(kept.area, area) && IsKeptAsItLooks();
 }
 
-MovedPixels FrameSteps::FindMoved(std::span<const PlacedStep> placed, std::size_t stillSteps,
-                                  const SDL_Rect& screen) const
+void FrameSteps::FindMoved(std::span<const PlacedStep> placed, std::size_t stillSteps, const SDL_Rect& screen)
 {
     // Where the kept pixels must be made again, the whole area is drawn, and moving pixels into it would be wasted.
     const bool isServed = stillSteps == 0 || std::ranges::all_of(changed, [&](const SDL_Rect& area) {
                               return KeptServes(area, stillSteps);
                           });
     if (!isServed)
-        return {};
-    MovedPixels moved = FindMovedPixels(shownPlaces, placed, screen);
+        return;
+    FindMovedPixels(shownPlaces, placed, screen, moved);
     // Only pixels that are drawn again and shown may be moved.
     std::erase_if(moved.areas, [this](const MovedPixels::Area& area) {
         return std::ranges::none_of(changed, [&](const SDL_Rect& rect) { return Contains(rect, area.pixels); });
     });
-    return moved;
 }
 
-void FrameSteps::DrawAround(const MovedPixels& moved, const SDL_Rect& area, std::size_t stillSteps)
+void FrameSteps::DrawAround(const SDL_Rect& area, std::size_t stillSteps)
 {
     pieces.assign(1, area);
     for (const MovedPixels::Area& each : moved.areas)

@@ -68,10 +68,11 @@ private:
     bool IsKeptAsItLooks() const;
     /// Whether the pixels kept of the first steps serve all of the area.
     bool KeptServes(const SDL_Rect& area, std::size_t stillSteps) const;
-    /// What moved as a whole since the last frame, where the kept pixels, or none, serve all that changed.
-    MovedPixels FindMoved(std::span<const PlacedStep> placed, std::size_t stillSteps, const SDL_Rect& screen) const;
+    /// What moved as a whole since the last frame, into `moved`, where the kept pixels, or none, serve all that
+    /// changed.
+    void FindMoved(std::span<const PlacedStep> placed, std::size_t stillSteps, const SDL_Rect& screen);
     /// Draws an area of the frame around the pixels moved into it, and what lies over those.
-    void DrawAround(const MovedPixels& moved, const SDL_Rect& area, std::size_t stillSteps);
+    void DrawAround(const SDL_Rect& area, std::size_t stillSteps);
     /// A step, and what of an area it may touch.
     struct Reaching {
         const Step* step;
@@ -95,8 +96,10 @@ private:
     /// Those of the last frame, which the screen still shows.
     std::vector<DrawnStep> shown;
     std::vector<PlacedStep> shownPlaces;
-    /// The pixels that the last frame drew.
+    /// The pixels that the last frame drew, and what of them it moved. Kept from frame to frame, as the lists below
+    /// are.
     std::vector<SDL_Rect> changed;
+    MovedPixels moved;
     /// In software, what does not move under what does is drawn once and then copied.
     Kept kept;
     /// Kept from frame to frame, so that a frame that moves the same things again allocates nothing.

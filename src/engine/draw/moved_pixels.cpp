@@ -202,10 +202,12 @@ std::span<const Pair> PairsOf(const Run& run, const Scratch& scratch)
 
 /// Where a run's pixels may differ from those of the last frame moved along: over what of the run did not move along
 /// with it, where what did was clipped otherwise, over what came into sight or went out of it, and over what the last
-/// frame drew after the run.
+/// frame drew after the run. Into the scratch's cuts.
 void FindCutsOf(std::span<const PlacedStep> before, std::span<const PlacedStep> now, const Run& run,
-                std::span<const Pair> pairs, std::vector<Cut>& cuts)
+                std::span<const Pair> pairs, Scratch& scratch)
 {
+    std::vector<Cut>& cuts = scratch.cuts;
+    std::vector<SDL_Rect>& outside = scratch.pieces;
     cuts.clear();
     const auto cut = [&cuts](std::size_t step, const SDL_Rect& rect) {
         if (!SDL_RectEmpty(&rect))
@@ -228,10 +230,12 @@ void FindCutsOf(std::span<const PlacedStep> before, std::span<const PlacedStep> 
             cut(index + 1, was);
         } else if (!IsSame(is, was)) {
             // Where it is drawn in the one frame and not in the other, as at the edge of a list's clip.
-            for (const SDL_Rect& piece : PiecesOutside(is, std::span(&was, 1)))
-                cut(index + 1, piece);
-            for (const SDL_Rect& piece : PiecesOutside(was, std::span(&is, 1)))
-                cut(index + 1, piece);
+            for (const auto& [drawn, other] : {std::pair{is, was}, std::pair{was, is}}) {
+                outside.assign(1, drawn);
+                CutOut(outside, other);
+                for (const SDL_Rect& piece : outside)
+                    cut(index + 1, piece);
+            }
         }
     }
     for (std::size_t after = run.fromEnd; after < before.size(); ++after)
@@ -310,23 +314,26 @@ SDL_Point WayOfMost(std::span<const Run> runs, std::span<const PlacedStep> now)
 
 } // namespace
 
-MovedPixels FindMovedPixels(std::span<const PlacedStep> before, std::span<const PlacedStep> now, const SDL_Rect& screen)
+void FindMovedPixels(std::span<const PlacedStep> before, std::span<const PlacedStep> now, const SDL_Rect& screen,
+                     MovedPixels& moved)
 {
     thread_local Scratch scratch;
+    moved.by = {};
+    moved.areas.clear();
     FindRunsBetween(before, now, scratch);
     const std::vector<Run>& runs = scratch.runs;
     if (runs.empty())
-        return {};
-    MovedPixels moved{WayOfMost(runs, now), {}};
+        return;
+    moved.by = WayOfMost(runs, now);
     std::vector<SDL_Rect>& taken = scratch.taken;
     std::vector<SDL_Rect>& pieces = scratch.pieces;
     taken.clear();
     for (const Run& run : runs) {
         if (run.by.x != moved.by.x || run.by.y != moved.by.y)
             continue;
-        std::vector<Cut>& cuts = scratch.cuts;
         const std::span<const Pair> pairs = PairsOf(run, scratch);
-        FindCutsOf(before, now, run, pairs, cuts);
+        FindCutsOf(before, now, run, pairs, scratch);
+        std::vector<Cut>& cuts = scratch.cuts;
         KeepCutsOver(now, run, cuts);
         const SDL_Rect onScreen = Intersection(screen, Moved(screen, run.by));
         for (const auto [from, index] : pairs) {
@@ -344,7 +351,6 @@ MovedPixels FindMovedPixels(std::span<const PlacedStep> before, std::span<const 
             }
         }
     }
-    return moved;
 }
 
 } // namespace pennaro

@@ -35,8 +35,9 @@ struct MovedPixels {
 
 /// Finds the runs of steps that moved together by whole pixels, as a list scrolls, and where the pixels that they left
 /// in the last frame are still right: over the opaque part of one of them, away from what else was drawn there, in
-/// either frame, above it.
-MovedPixels FindMovedPixels(std::span<const PlacedStep> before, std::span<const PlacedStep> now,
-                            const SDL_Rect& screen);
+/// either frame, above it. Into `moved`, which a caller keeps from frame to frame, so that a frame that moves as
+/// many things as the last allocates nothing.
+void FindMovedPixels(std::span<const PlacedStep> before, std::span<const PlacedStep> now, const SDL_Rect& screen,
+                     MovedPixels& moved);
 
 } // namespace pennaro

@@ -30,16 +30,6 @@ void CutOut(std::vector<SDL_Rect>& pieces, const SDL_Rect& hole)
     }
 }
 
-std::vector<SDL_Rect> PiecesOutside(const SDL_Rect& area, std::span<const SDL_Rect> holes)
-{
-    std::vector<SDL_Rect> pieces;
-    if (!SDL_RectEmpty(&area))
-        pieces.push_back(area);
-    for (const SDL_Rect& hole : holes)
-        CutOut(pieces, hole);
-    return pieces;
-}
-
 SDL_Rect Moved(SDL_Rect rect, SDL_Point by)
 {
     return {rect.x + by.x, rect.y + by.y, rect.w, rect.h};

@@ -3,7 +3,6 @@
 #include <SDL_rect.h>
 
 #include <algorithm>
-#include <span>
 #include <vector>
 
 namespace pennaro {
@@ -18,8 +17,6 @@ inline bool Overlaps(const SDL_Rect& one, const SDL_Rect& other)
 
 /// Takes a hole out of a set of rectangles that do not overlap, leaving at most four pieces of each in its place.
 void CutOut(std::vector<SDL_Rect>& pieces, const SDL_Rect& hole);
-/// What of an area lies outside all the holes, in rectangles that do not overlap.
-std::vector<SDL_Rect> PiecesOutside(const SDL_Rect& area, std::span<const SDL_Rect> holes);
 SDL_Rect Moved(SDL_Rect rect, SDL_Point by);
 
 /// All zero where they share no pixel. Inline, as `Overlaps` is.
