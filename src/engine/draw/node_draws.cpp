@@ -66,7 +66,9 @@ void NodeDraws::EndFrame()
     nodesBefore.swap(nodes);
     drawsBefore.swap(draws);
     walkBefore = std::exchange(walk, 0);
-    nodes.clear();
+    // As many as the last walk drew, none of them begun: a frame that draws as many nodes grows the list no further,
+    // where it would grow it a node at a time.
+    nodes.assign(nodesBefore.size(), {});
     draws.clear();
     open.reset();
 }
